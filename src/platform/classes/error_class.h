@@ -1,0 +1,30 @@
+// The error object: numbered messages in the user's words.
+#pragma once
+
+#include "platform/runtime/screen.h"
+
+namespace vorn {
+
+enum class ErrorMessage {
+    readFailed = 1,
+    writeFailed = 2,
+    duplicateKey = 3,
+    rowConflict = 4,
+    tablesBusy = 5,
+    connectionLost = 6,
+    fieldRequired = 7,
+    invalidEntry = 8,
+    deleteNotAllowed = 14,
+};
+
+// Holds no state of a running procedure, so one object serves every thread. A host may put its own in place.
+class ErrorClass {
+public:
+    virtual ~ErrorClass() = default;
+
+    // `procedure` is the identity of whoever reports; `detail` names the field, or quotes the database.
+    virtual void throwMessage(
+        Screen& screen, std::string_view procedure, ErrorMessage message, std::string_view detail = {});
+};
+
+} // namespace vorn

@@ -1,0 +1,92 @@
+// A connection to the books, the same on SQLite and on PostgreSQL.
+#pragma once
+
+#include "platform/runtime/value.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace vorn {
+
+// Whatever the database refuses. `what()` is the engine's own text.
+class SqlError : public std::runtime_error {
+public:
+    enum class Kind { other, duplicateKey, busy, connectionLost };
+
+    SqlError(Kind kind, std::string code, const std::string& text, std::string statement);
+
+    Kind kind() const { return kind_; }
+    const std::string& code() const { return code_; }
+    const std::string& statement() const { return statement_; }
+
+private:
+    Kind kind_;
+    std::string code_;
+    std::string statement_;
+};
+
+using Row = std::vector<Value>;
+using Parameters = std::vector<Value>;
+
+// One row of a result while it is being read; what it answers lasts until the next row.
+class RowReader {
+public:
+    virtual std::string_view text(int column) const = 0;
+    virtual double real(int column) const = 0;
+    virtual Value value(int column) const = 0;
+    virtual int columnCount() const = 0;
+
+protected:
+    ~RowReader() = default;
+};
+
+// Used by one thread at a time. Statements mark their parameters with ?. A statement that fails throws
+// SqlError and leaves its transaction usable.
+class Connection {
+public:
+    virtual ~Connection() = default;
+
+    // Answers the number of rows changed.
+    virtual std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) = 0;
+    // Runs one statement for each set of parameters, all or none, without a round trip for each.
+    virtual void executeMany(std::string_view statement, const std::vector<Parameters>& batch) = 0;
+    // Hands over the rows without keeping them. `take` must not use this connection.
+    virtual void stream(std::string_view statement, const Parameters& parameters,
+        const std::function<void(const RowReader&)>& take) = 0;
+
+    std::vector<Row> query(std::string_view statement, const Parameters& parameters = {});
+    // The first column of the first row; blank when there is none.
+    Value scalar(std::string_view statement, const Parameters& parameters = {});
+
+    // SQL that totals an amount over a group without drift, where SUM() would lose cents.
+    virtual std::string exactSum(std::string_view expression) const = 0;
+};
+
+// A file name, or a postgresql:// address.
+std::unique_ptr<Connection> connect(const std::string& location);
+
+// The value as a complete literal that means the same on both engines. Texts lose their trailing blanks.
+std::string sqlLiteral(const Value& value);
+
+// Writers of one company's books take turns; readers never wait. Leaving the scope without `commit` rolls
+// back. A transaction inside another is a part of it that can be undone alone.
+class Transaction {
+public:
+    // Throws SqlError of the kind `busy` when its turn does not come within `wait`.
+    Transaction(Connection& db, std::string_view company, std::chrono::milliseconds wait);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    // Throws SqlError when the changes were not kept.
+    void commit();
+
+private:
+    Connection& db_;
+    bool open_ = true;
+};
+
+} // namespace vorn
