@@ -39,9 +39,25 @@ public:
     std::string expectation() const;
 
 private:
+    // Each is worth the positions that it takes.
+    enum class Sign { none = 0, minus = 1, brackets = 2 };
+
+    bool grouped() const;
+    bool yearFirst() const { return layout_ == 10 || layout_ == 12; }
+    int wholeDigits() const;
+    std::string formatNumber(const Value& value) const;
+    std::string formatDate(Date date) const;
+    std::string formatTime(int hundredths) const;
+    std::optional<Value> parseNumber(std::string_view typed) const;
+
     Kind kind_ = Kind::text;
     int width_ = 0;
     int decimals_ = 0;
+    Sign sign_ = Sign::none;
+    bool zeroFilled_ = false;
+    bool blankWhenZero_ = false;
+    int layout_ = 0; // the number of a date or time picture
+    char separator_ = '.';
 };
 
 } // namespace vorn
