@@ -1,0 +1,53 @@
+#include "dictionary/dictionary.h"
+
+#include "dictionary/accounts.h"
+#include "dictionary/dimensions.h"
+#include "dictionary/ledger_settings.h"
+#include "dictionary/security.h"
+#include "dictionary/third_parties.h"
+#include "dictionary/vouchers.h"
+
+namespace vorn {
+
+const std::vector<const Layout*>& allTables()
+{
+    static const std::vector<const Layout*> tables{
+        // Vouchers
+        &MCPRecord::declaration(),
+        &MCHRecord::declaration(),
+        // Accounts
+        &CUERecord::declaration(),
+        &CUZRecord::declaration(),
+        &SACRecord::declaration(),
+        &CUGHRecord::declaration(),
+        // Ledger settings
+        &CPCRecord::declaration(),
+        &CBTRecord::declaration(),
+        &CBTNRecord::declaration(),
+        &VCTRecord::declaration(),
+        &PLTRecord::declaration(),
+        &VSVRecord::declaration(),
+        // Dimensions
+        &TRCRecord::declaration(),
+        &CUIRecord::declaration(),
+        &DTRRecord::declaration(),
+        &DTSRecord::declaration(),
+        &DTXRecord::declaration(),
+        &DTUPRecord::declaration(),
+        // Third parties
+        &PRORecord::declaration(),
+        &RETRecord::declaration(),
+        &CNVRecord::declaration(),
+        &CPTVRecord::declaration(),
+        // Security
+        &CIARecord::declaration(),
+        &USRRecord::declaration(),
+        &PERMISORecord::declaration(),
+        &SCCRecord::declaration(),
+        &SFLRecord::declaration(),
+        &SFCRecord::declaration(),
+    };
+    return tables;
+}
+
+} // namespace vorn
