@@ -2,6 +2,7 @@
 #pragma once
 
 #include "dictionary/globals.h"
+#include "dictionary/run_log_file.h"
 #include "platform/classes/runtime_context.h"
 
 namespace vorn {
@@ -10,6 +11,8 @@ class Context : public RuntimeContext, public Globals {
 public:
     Context(const Environment& environment, const Globals& globals);
     ~Context();
+
+    RunLogFile RRU;
 };
 
 } // namespace vorn
