@@ -1,0 +1,25 @@
+// The host's menu: every way into the ledger, by subject.
+#pragma once
+
+#include "host/application.h"
+
+namespace vorn {
+
+// An entry without a procedure is a separating line.
+struct MenuEntry {
+    std::string_view text;
+    std::string_view procedure; // its export name
+    // Gets from the user what the procedure expects from its caller; false when the user gives up.
+    bool (*ask)(Context&, Asking) = nullptr;
+};
+
+struct Menu {
+    std::string_view title;
+    std::vector<MenuEntry> entries;
+};
+
+const std::vector<Menu>& menus();
+// Null for a procedure that only other procedures open.
+const MenuEntry* findMenuEntry(std::string_view procedure);
+
+} // namespace vorn

@@ -1,0 +1,49 @@
+// Who works on which books, in which company: the globals that every procedure starts from.
+#pragma once
+
+#include "dictionary/globals.h"
+#include "host/books.h"
+
+namespace vorn {
+
+struct Company {
+    std::string code;
+    std::string name;
+    std::string NIT;
+};
+
+// Belongs to the GUI thread, so that the globals need no lock: procedures only ever see copies.
+class Session {
+public:
+    // Opens and checks the books. What it throws says what is wrong in one line.
+    explicit Session(const Options& options, Connect connect = vorn::connect);
+
+    // A new connection to the books. May be called on any thread.
+    std::unique_ptr<Connection> connect() const { return connect_(location_); }
+    // Names the books without giving away a password.
+    const std::string& description() const { return description_; }
+
+    const std::vector<Company>& companies() const { return companies_; }
+    // Forgets the period, the warehouse and all else that belonged to the company before.
+    void chooseCompany(const Company& company);
+
+    const Globals& globals() const { return globals_; }
+    // Takes a name such as GLO:BODEGA, and a date as yyyy-mm-dd. Throws UsageError when there is no such
+    // global or the text does not fit it.
+    void setGlobal(std::string_view name, std::string_view text);
+    // Takes over what a procedure changed in its copy, unless the company is another by now.
+    void takeBack(const Globals& before, const Globals& after);
+
+private:
+    void signIn(Connection& db, const std::string& namedUser);
+    void chooseFirstCompany(const std::string& code);
+
+    Connect connect_;
+    std::string location_;
+    std::string description_;
+    std::vector<Company> companies_;
+    Globals signedIn_; // as they are before any company is chosen
+    Globals globals_;
+};
+
+} // namespace vorn
