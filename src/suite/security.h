@@ -4,16 +4,27 @@
 // `application` that callers pass selects nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vorn {
 
+class Connection;
 class Context;
 
-// Whether the user may run the procedure. Leaves the user's rights on it in WEX:A_ADI, WEX:A_MOD, WEX:A_BOR
-// and WEX:A_VERONLY, each 1 or 0. An unknown user may run nothing.
+struct Rights {
+    bool A_ADI = false;     // to insert,
+    bool A_MOD = false;     // change,
+    bool A_BOR = false;     // delete
+    bool A_VERONLY = false; // and view
+};
+
+// Nothing when the user may not run the procedure. An unknown user may run none.
+std::optional<Rights> rightsOf(Connection& db, std::string_view user, std::string_view identity);
+
+// Whether the user may run the procedure. Leaves the user's rights on it in the WEX flags, each 1 or 0.
 bool O_VERIFI(
     Context& context, std::string_view user, std::string_view application, std::string_view identity);
 
