@@ -15,7 +15,8 @@ class WDUM {
 public:
     explicit WDUM(Context& context) : context_(context) {}
 
-    // Also takes the CALL of a stored procedure.
+    // Also takes "CALL SP_TotalizarMCP(company,year,month)" and "CALL SP_Reconstruir_Saldos(...)", which has
+    // the same arguments and, optionally, the period that will be rebuilt next.
     void send(std::string_view statement) const;
     // Blank, which reads as 0, when there is no row.
     Value scalar(std::string_view statement) const;

@@ -3,6 +3,7 @@
 #include "dictionary/context.h"
 
 #include <mutex>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -40,22 +41,29 @@ std::string newClockId(const Context& context)
     return fmt::format("{}{:08}", moment.date.digits(), moment.time);
 }
 
-void addRowWithFreeId(const Context& context, FileManager& file, TextField& id, IdMaker newId)
+void retryWhileIdsClash(const std::function<void()>& add)
 {
     // So many clashes in a row mean that it is not the id that repeats.
     constexpr int mostAttempts = 10'000;
 
-    if (id.blank())
-        id = newId(context);
     for (int attempt = 1;; ++attempt) {
         try {
-            return file.addRow();
+            return add();
         } catch (const SqlError& error) {
             if (error.kind() != SqlError::Kind::duplicateKey || attempt == mostAttempts)
                 throw;
         }
-        id = newId(context);
     }
+}
+
+void addRowWithFreeId(const Context& context, FileManager& file, TextField& id, IdMaker newId)
+{
+    bool needsId = id.blank();
+    retryWhileIdsClash([&] {
+        if (std::exchange(needsId, true))
+            id = newId(context);
+        file.addRow();
+    });
 }
 
 } // namespace vorn

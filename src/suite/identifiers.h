@@ -3,6 +3,8 @@
 
 #include "platform/runtime/date.h"
 
+#include <functional>
+
 namespace vorn {
 
 class Context;
@@ -16,6 +18,9 @@ Moment idMoment(const Clock& clock);
 std::string newSiteId(const Context& context);
 // yyyymmdd and the clock in eight digits.
 std::string newClockId(const Context& context);
+
+// `add` makes new ids and adds rows with them, all or none. It runs again when another workstation has one.
+void retryWhileIdsClash(const std::function<void()>& add);
 
 using IdMaker = std::string (*)(const Context&);
 

@@ -1,0 +1,37 @@
+// A period of a company's books, and the months that open with its closing balances.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorn {
+
+class Connection;
+class Context;
+
+struct LedgerPeriod {
+    std::string company;
+    std::string year;
+    std::string month; // "01" to "13"
+
+    int monthNumber() const;
+    // yyyymm, by which periods sort.
+    std::string digits() const { return year + month; }
+    LedgerPeriod inMonth(int number) const;
+    LedgerPeriod nextJanuary() const;
+    // SQL that selects the rows of this period in a table.
+    std::string condition(std::string_view table) const;
+};
+
+// GLO:CIAUSR, GLO:ANO and GLO:MES.
+LedgerPeriod workingPeriod(const Context& context);
+
+// The later months of the year, as far as the company's closing period: that of its closing date, or else
+// December.
+std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period);
+
+// How many rows the table has in the period.
+std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period);
+
+} // namespace vorn

@@ -1,0 +1,221 @@
+#include "suite/month_balances.h"
+
+#include "dictionary/context.h"
+#include "suite/identifiers.h"
+#include "suite/sql_text.h"
+
+#include <algorithm>
+
+namespace vorn {
+namespace {
+
+enum Selected { id = BalanceKey::nextColumn, opening, debits, credits, month };
+
+std::string selectBalances()
+{
+    return fmt::format("SELECT {}, SACCNS, SALDOINICIAL, DEBITOS, CREDITOS, MES FROM SAC WHERE ",
+        BalanceKey::columnList("SAC"));
+}
+
+// Every column of the index is given, so the cost does not depend on the size of the books.
+std::string selectOneKey(const std::vector<LedgerPeriod>& periods)
+{
+    std::vector<std::string> months;
+    for (const LedgerPeriod& period : periods)
+        months.push_back(period.month);
+    return selectBalances() +
+        sql("COMPANIA = {} AND ANO = {}", periods.front().company, periods.front().year) +
+        fmt::format(
+            " AND MES IN {} AND {} = ?", sqlList(months), fmt::join(BalanceKey::columns(), " = ? AND "));
+}
+
+void append(Parameters& parameters, const BalanceKey& key)
+{
+    for (std::string_view part : key.parts())
+        parameters.emplace_back(part);
+}
+
+// The statements that bring SAC in line with the balances in memory.
+class BalanceWrites {
+public:
+    void drop(const LedgerPeriod& period, const std::string& id) { deletes_.push_back({period.company, id}); }
+    void write(const LedgerPeriod& period, const MonthBalances::Entries::value_type& keyed);
+    void send(Context& context);
+
+private:
+    struct NewRow {
+        const LedgerPeriod* period;
+        const MonthBalances::Entries::value_type* keyed;
+    };
+
+    void rewrite(const LedgerPeriod& period, const MonthBalances::Entry& entry);
+    void insert(Context& context) const;
+
+    std::vector<Parameters> deletes_;
+    std::vector<Parameters> updates_;
+    std::vector<NewRow> newRows_;
+};
+
+void BalanceWrites::write(const LedgerPeriod& period, const MonthBalances::Entries::value_type& keyed)
+{
+    if (keyed.second.stored.empty())
+        newRows_.push_back({&period, &keyed});
+    else
+        rewrite(period, keyed.second);
+}
+
+void BalanceWrites::rewrite(const LedgerPeriod& period, const MonthBalances::Entry& entry)
+{
+    Balance asRead;
+    for (const auto& row : entry.stored) {
+        asRead.opening += row.balance.opening;
+        asRead.movement += row.balance.movement;
+    }
+
+    for (const auto& row : entry.stored) {
+        const Balance share = &row == &entry.stored.front() ? Balance(entry) : Balance();
+        const Balance wanted{
+            entry.opening == asRead.opening ? row.balance.opening : share.opening,
+            entry.movement == asRead.movement ? row.balance.movement : share.movement,
+        };
+        if (wanted != row.balance)
+            updates_.push_back(
+                {wanted.opening, wanted.movement.debits, wanted.movement.credits, period.company, row.id});
+    }
+}
+
+void BalanceWrites::send(Context& context)
+{
+    if (!deletes_.empty())
+        context.db.executeMany("DELETE FROM SAC WHERE COMPANIA = ? AND SACCNS = ?", deletes_);
+    if (!updates_.empty())
+        context.db.executeMany(
+            "UPDATE SAC SET SALDOINICIAL = ?, DEBITOS = ?, CREDITOS = ? WHERE COMPANIA = ? AND SACCNS = ?",
+            updates_);
+    if (!newRows_.empty()) {
+        // In key order the indexes take them much faster.
+        std::ranges::stable_sort(
+            newRows_, {}, [](const NewRow& row) -> auto& { return row.keyed->first; });
+        retryWhileIdsClash([&] { insert(context); });
+    }
+}
+
+void BalanceWrites::insert(Context& context) const
+{
+    const Moment made = idMoment(context.clock);
+    const std::string stamp = fmt::format("{}{}", made.date.digits(), made.time);
+
+    std::vector<Parameters> rows;
+    for (const auto& [period, keyed] : newRows_) {
+        const auto& [key, balance] = *keyed;
+        const std::string id = fmt::format("{}+{}+{}", stamp, period->month, rows.size() + 1);
+        Parameters& row = rows.emplace_back(Parameters{period->company, id, period->year, period->month,
+            balance.opening, balance.movement.debits, balance.movement.credits});
+        row.reserve(row.size() + BalanceKey::nextColumn);
+        append(row, key);
+    }
+    context.db.executeMany(
+        fmt::format(
+            "INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) VALUES ({})",
+            fmt::join(BalanceKey::columns(), ", "), fmt::join(std::vector(rows.front().size(), '?'), ", ")),
+        rows);
+}
+
+} // namespace
+
+MonthBalances::MonthBalances(Connection& db, const LedgerPeriod& period) : period_(period)
+{
+    db.stream(selectBalances() + period.condition("SAC"), {}, [&](const RowReader& row) { take(row); });
+}
+
+MonthBalances::MonthBalances(
+    Connection& db, const LedgerPeriod& period, BalanceStep step, BalanceWatcher& watcher)
+    : period_(period)
+{
+    const std::size_t rows = countRows(db, "SAC", period);
+    entries_.reserve(rows);
+    watcher.begin(step, period, rows);
+    db.stream(selectBalances() + period.condition("SAC"), {}, [&](const RowReader& row) {
+        watcher.row(row.text(0));
+        take(row);
+    });
+}
+
+std::vector<MonthBalances> MonthBalances::readKeys(
+    Connection& db, const std::vector<LedgerPeriod>& periods, const Movements& movements)
+{
+    constexpr std::size_t keysPerStatement = 50;
+
+    std::vector<MonthBalances> months;
+    for (const LedgerPeriod& period : periods)
+        months.push_back(MonthBalances(period));
+    const auto take = [&](const RowReader& row) {
+        for (MonthBalances& balances : months)
+            if (balances.period_.month == row.text(month))
+                balances.take(row);
+    };
+
+    const std::string oneKey = selectOneKey(periods);
+    for (auto next = movements.begin(); next != movements.end();) {
+        std::vector<std::string_view> selects;
+        Parameters keys;
+        for (; next != movements.end() && selects.size() < keysPerStatement; ++next) {
+            selects.push_back(oneKey);
+            append(keys, next->first);
+        }
+        db.stream(fmt::to_string(fmt::join(selects, " UNION ALL ")), keys, take);
+    }
+    return months;
+}
+
+void MonthBalances::take(const RowReader& row)
+{
+    const Balance balance{Amount(row.real(opening)), {Amount(row.real(debits)), Amount(row.real(credits))}};
+    Entry& entry = entries_[BalanceKey(row)];
+    entry.opening += balance.opening;
+    entry.movement += balance.movement;
+    entry.stored.push_back({std::string(row.text(id)), balance});
+}
+
+void MonthBalances::clearOpenings()
+{
+    for (auto& [key, entry] : entries_)
+        entry.opening = {};
+}
+
+void MonthBalances::clearMovements()
+{
+    for (auto& [key, entry] : entries_)
+        entry.movement = {};
+}
+
+void MonthBalances::mergeRepeatedRows()
+{
+    for (auto& [key, entry] : entries_)
+        for (; entry.stored.size() > 1; entry.stored.pop_back())
+            dropped_.push_back(entry.stored.back().id);
+}
+
+void MonthBalances::dropEmptyRows()
+{
+    const auto isEmpty = [](const Entries::value_type& keyed) { return keyed.second == Balance(); };
+    for (const auto& keyed : entries_)
+        if (isEmpty(keyed))
+            for (const StoredRow& row : keyed.second.stored)
+                dropped_.push_back(row.id);
+    std::erase_if(entries_, isEmpty);
+}
+
+void MonthBalances::save(Context& context, std::span<const MonthBalances> months)
+{
+    BalanceWrites writes;
+    for (const MonthBalances& balances : months) {
+        for (const std::string& dropped : balances.dropped_)
+            writes.drop(balances.period_, dropped);
+        for (const auto& keyed : balances.entries_)
+            writes.write(balances.period_, keyed);
+    }
+    writes.send(context);
+}
+
+} // namespace vorn

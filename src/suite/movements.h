@@ -1,0 +1,58 @@
+// Debits and credits added up by account and dimensions.
+#pragma once
+
+#include "platform/runtime/amount.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace vorn {
+
+class RowReader;
+
+// An account and the values of the eleven dimensions, packed into one text so that it hashes quickly.
+class BalanceKey {
+public:
+    // The account, then the dimensions in the order of `dimensions`.
+    using Parts = std::array<std::string_view, 12>;
+
+    explicit BalanceKey(const Parts& parts);
+    // From a row that begins with `columns()`.
+    explicit BalanceKey(const RowReader& row);
+
+    // Those of the parts, which have the same names in MCH and in SAC.
+    static const std::vector<std::string_view>& columns();
+    // The same for a SELECT: "MCH.CUENTA, MCH.UBICACION, ...".
+    static std::string columnList(std::string_view table);
+    // The position of what a row has after them.
+    static constexpr int nextColumn = std::tuple_size_v<Parts>;
+
+    Parts parts() const;
+    std::string_view account() const;
+
+    auto operator<=>(const BalanceKey&) const = default;
+    struct Hash {
+        std::size_t operator()(const BalanceKey& key) const { return std::hash<std::string>()(key.packed_); }
+    };
+
+private:
+    std::string packed_;
+};
+
+struct Movement {
+    Amount debits;
+    Amount credits;
+
+    // Whatever is not "DB" is a credit.
+    void add(std::string_view side, Amount amount) { (side == "DB" ? debits : credits) += amount; }
+    Movement& operator+=(const Movement& other);
+    Amount net() const { return debits - credits; }
+    bool operator==(const Movement&) const = default;
+};
+
+using Movements = std::unordered_map<BalanceKey, Movement, BalanceKey::Hash>;
+
+} // namespace vorn

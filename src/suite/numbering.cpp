@@ -1,0 +1,61 @@
+#include "suite/numbering.h"
+
+#include "dictionary/context.h"
+#include "dictionary/ledger_settings.h"
+#include "platform/runtime/text.h"
+#include "suite/saving.h"
+
+namespace vorn {
+namespace {
+
+// A series is a company, a voucher type and a numbering period.
+const std::string inSeries = "FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ? AND ANO = ?";
+
+std::int64_t afterTheLast(Connection& db, const Parameters& series)
+{
+    return db.scalar("SELECT MAX(CONSECUTIVO) " + inSeries, series).integer() + 1;
+}
+
+std::int64_t firstGap(Connection& db, const Parameters& series)
+{
+    std::int64_t gap = 1;
+    db.stream(
+        "SELECT CONSECUTIVO " + inSeries + " ORDER BY CONSECUTIVO", series, [&](const RowReader& given) {
+            if (given.value(0).integer() == gap)
+                ++gap;
+        });
+    return gap;
+}
+
+} // namespace
+
+std::string OGENCBT(Context& context, std::string_view voucherType, std::string_view numberingPeriod)
+{
+    Transaction transaction = beginSave(context.db, context.GLO.CIAUSR);
+
+    // Buffers of its own: the caller's may be in use.
+    File<CBTRecord> CBT(context.db);
+    if (!CBT.fetchByKey(CBT.CBTLLAVE, {context.GLO.CIAUSR, voucherType}))
+        return {};
+    const Row asRead = CBT.values();
+
+    File<CBTNRecord> CBTN(context.db);
+    CBTN.COMPANIA = CBT.COMPANIA;
+    CBTN.COMPROBANTE = CBT.COMPROBANTE;
+    CBTN.ANO = numberingPeriod;
+    const Parameters series{CBTN.COMPANIA, CBTN.COMPROBANTE, CBTN.ANO};
+    const std::int64_t number =
+        CBT.INDHUECOS == 1 ? firstGap(context.db, series) : afterTheLast(context.db, series);
+
+    CBTN.CONSECUTIVO = number;
+    CBTN.USUARIO = context.GLO.USUARIO;
+    CBTN.FECHA = context.clock.today();
+    CBTN.addRow();
+    CBT.ULTCONSECUTIVO = number;
+    CBT.rewriteRow(asRead);
+    transaction.commit();
+
+    return fmt::format("{}{:06}", toNumber(CBT.INDPREFIJO) != 0 ? CBT.PREFIJO.text() : "", number);
+}
+
+} // namespace vorn

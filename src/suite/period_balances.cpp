@@ -1,0 +1,74 @@
+#include "suite/period_balances.h"
+
+#include "dictionary/context.h"
+#include "suite/saving.h"
+
+namespace vorn {
+
+Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher)
+{
+    enum { side = BalanceKey::nextColumn, amount };
+    const std::string statement = fmt::format(
+        "SELECT {}, TIPO, VALOR FROM MCH WHERE {}", BalanceKey::columnList("MCH"), period.condition("MCH"));
+
+    Movements lines;
+    watcher.begin(BalanceStep::readingLines, period, countRows(db, "MCH", period));
+    db.stream(statement, {}, [&](const RowReader& line) {
+        BalanceKey key(line);
+        watcher.row(key.account());
+        lines[std::move(key)].add(line.text(side), Amount(line.real(amount)));
+    });
+    return lines;
+}
+
+void rebuildBalances(Context& context, const RebuildScope& scope, const Movements& lines,
+    OwnAccount ownAccount, BalanceWatcher& watcher)
+{
+    MonthBalances balances(context.db, scope.period, BalanceStep::readingBalances, watcher);
+    balances.clearMovements();
+
+    const Movements fed = feedBalances(context.db, scope.period, lines, ownAccount, watcher);
+    watcher.begin(BalanceStep::writingBalances, scope.period, fed.size());
+    for (const auto& [key, movement] : fed) {
+        watcher.row(key.account());
+        balances[key].movement = movement;
+    }
+
+    // A year starts without the keys that have fallen out of use.
+    if (scope.period.monthNumber() == 1)
+        balances.dropEmptyRows();
+    balances.save(context);
+    carryForward(context, std::move(balances), scope.nextRebuilt, watcher);
+}
+
+void carryForward(
+    Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher)
+{
+    for (const LedgerPeriod& period : monthsCarriedInto(context.db, balances.period())) {
+        if (!nextRebuilt.empty() && period.digits() > nextRebuilt)
+            return;
+
+        MonthBalances next(context.db, period, BalanceStep::readingNextMonth, watcher);
+        // Books that begin in mid-year have opening balances that nothing could restore.
+        if (!balances.unused())
+            next.clearOpenings();
+        watcher.begin(BalanceStep::carrying, period, balances.entries().size());
+        for (const auto& [key, balance] : balances.entries()) {
+            watcher.row(key.account());
+            next[key].opening = balance.closing();
+        }
+        next.save(context);
+        balances = std::move(next);
+    }
+}
+
+void SP_Reconstruir_Saldos(Context& context, const RebuildScope& scope)
+{
+    Transaction transaction = beginSave(context.db, scope.period.company);
+    BalanceWatcher unwatched;
+    rebuildBalances(
+        context, scope, sumLines(context.db, scope.period, unwatched), OwnAccount::always, unwatched);
+    transaction.commit();
+}
+
+} // namespace vorn

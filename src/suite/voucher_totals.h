@@ -1,0 +1,58 @@
+// Rewriting the totals of voucher headers, and their control copies, from the lines. All throw SqlError.
+#pragma once
+
+#include "suite/ledger_period.h"
+#include "suite/movements.h"
+
+#include <functional>
+
+namespace vorn {
+
+struct VoucherTotals : Movement {
+    std::int64_t lines = 0;
+    bool operator==(const VoucherTotals&) const = default;
+};
+
+struct TotalsOptions {
+    bool wholeUnits = false; // as "MCH:RoundMCH" asks
+    bool countLines = false; // NROASIENTOS and ASIENTOSCTL are written too
+};
+
+// Of one voucher of the user's company; every line that is not "DB" is a credit. Answers what it wrote, and
+// leaves the buffer of MCP as it is.
+VoucherTotals rewriteVoucherTotals(Context& context, std::string_view MCPCNS, TotalsOptions options = {});
+
+// The vouchers of a period, whose totals start at 0, are added up in memory, and are written back only where
+// they differ. Needs the caller's transaction.
+class PeriodTotals {
+public:
+    struct Voucher {
+        std::string type;
+        std::string number;
+        VoucherTotals totals;
+        VoucherTotals stored;
+        VoucherTotals controlCopy;
+    };
+
+    PeriodTotals(Connection& db, const LedgerPeriod& period);
+
+    const std::unordered_map<std::string, Voucher>& vouchers() const { return vouchers_; }
+    Voucher& voucher(std::string_view MCPCNS);
+    // The statement that selects these columns of MCH for all the vouchers' lines.
+    std::string selectLines(std::string_view columns) const;
+
+    // Counts every line, and adds up those that are "DB" or "CR". `reached` hears once of each voucher met.
+    void addLines(const std::function<void(const Voucher&)>& reached = {});
+    void save() const;
+
+private:
+    Connection& db_;
+    LedgerPeriod period_;
+    std::unordered_map<std::string, Voucher> vouchers_;
+    std::pair<const std::string, Voucher>* lastFound_ = nullptr;
+};
+
+// Totals every voucher of the period, in one transaction.
+void SP_TotalizarMCP(Context& context, const LedgerPeriod& period);
+
+} // namespace vorn
