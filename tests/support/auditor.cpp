@@ -1,0 +1,211 @@
+#include "support/auditor.h"
+
+#include "platform/sql/connection.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace vorn {
+namespace {
+
+using Texts = std::vector<std::string>;
+using Money = long double;
+
+const Texts indexNames{"UBICACION", "TERCERO", "CCOSTO", "AREA", "DEPTO", "GRUPO", "SUBGRUPO", "PRODUCTO",
+    "SECCION", "SUCURSAL", "PROYECTO"};
+const std::string keyColumns = "COMPANIA, ANO, MES, CUENTA, UBICACION, IDTERCERO, CCOSTO, AREA, DPTO, GRUPO, "
+                               "SUBGRUPO, PRODUCTO, SECCION, SUCURSAL, PROYECTO";
+enum KeyPart { company, year, month, account, firstDimension, keySize = firstDimension + 11 };
+
+struct Sums {
+    Money debits = 0;
+    Money credits = 0;
+    Money opening = 0;
+
+    void add(const Value& side, const Value& amount)
+    {
+        (side.text() == "DB" ? debits : credits) += amount.real();
+    }
+};
+
+bool differ(Money a, Money b)
+{
+    return std::fabs(a - b) >= 0.005L;
+}
+
+// A sum that falls a hair short of a half is that half.
+Money wholeUnits(Money amount)
+{
+    return std::round(std::round(amount * 10'000) / 10'000);
+}
+
+Texts textsOf(const Row& row, std::size_t count)
+{
+    Texts texts;
+    for (std::size_t column = 0; column < count; ++column)
+        texts.push_back(row[column].text());
+    return texts;
+}
+
+class Auditor {
+public:
+    explicit Auditor(Connection& db) : db_(db) {}
+
+    Texts run()
+    {
+        readChart();
+        readBalances();
+        checkTotals();
+        checkMovements();
+        checkOpenings();
+        checkNumbers();
+        return faults_;
+    }
+
+private:
+    void readChart()
+    {
+        for (const Row& row : db_.query("SELECT COMPANIA, CUENTA, CUENTAAFECTA FROM CUZ"))
+            feeds_[textsOf(row, 2)].insert(row[2].text());
+        for (const Row& row :
+            db_.query("SELECT CUI.COMPANIA, CUENTA, UPPER(CUI.INDICE) FROM CUI JOIN TRC ON "
+                      "TRC.COMPANIA = CUI.COMPANIA AND UPPER(TRC.INDICE) = UPPER(CUI.INDICE)"))
+            carried_.insert(textsOf(row, 3));
+        for (const Row& row : db_.query("SELECT COMPANIA, FCIERRE FROM VCT WHERE FCIERRE IS NOT NULL"))
+            closingPeriods_[row[0].text()] = row[1].date().digits().substr(0, 6);
+    }
+
+    void readBalances()
+    {
+        for (const Row& row :
+            db_.query("SELECT " + keyColumns + ", DEBITOS, CREDITOS, SALDOINICIAL FROM SAC")) {
+            Sums& balance = balances_[textsOf(row, keySize)];
+            balance.debits += row[keySize].real();
+            balance.credits += row[keySize + 1].real();
+            balance.opening += row[keySize + 2].real();
+        }
+    }
+
+    void checkTotals()
+    {
+        std::map<Texts, Sums> lines;
+        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TIPO, VALOR FROM MCH"))
+            lines[textsOf(row, 2)].add(row[2], row[3]);
+
+        const bool rounding =
+            db_.scalar("SELECT DATO FROM VSV WHERE IDVARIABLE = 'MCH:RoundMCH'").real() == 1;
+        const auto check = [&](const Texts& voucher, const char* what, const Value& total, Money sum) {
+            if (!rounding || differ(total.real(), wholeUnits(sum)))
+                compare(voucher, what, total.real(), sum);
+        };
+        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TOTALDEBITO, TOTALCREDITO FROM MCP")) {
+            const Texts voucher = textsOf(row, 2);
+            check(voucher, "TOTALDEBITO", row[2], lines[voucher].debits);
+            check(voucher, "TOTALCREDITO", row[3], lines[voucher].credits);
+            lines.erase(voucher);
+        }
+        for (const auto& [voucher, sums] : lines)
+            report(voucher, "lines without a header");
+    }
+
+    void checkMovements()
+    {
+        std::map<Texts, Sums> fed;
+        for (const Row& row : db_.query("SELECT " + keyColumns + ", TIPO, VALOR FROM MCH")) {
+            const Texts line = textsOf(row, keySize);
+            std::set<std::string> accounts = feeds_[{line[company], line[account]}];
+            accounts.insert(line[account]);
+            for (const std::string& fedAccount : accounts)
+                fed[keyIn(fedAccount, line)].add(row[keySize], row[keySize + 1]);
+        }
+
+        for (const auto& [key, balance] : balances_)
+            fed.try_emplace(key);
+        for (const auto& [key, sums] : fed) {
+            compare(key, "DEBITOS", balanceOf(key).debits, sums.debits);
+            compare(key, "CREDITOS", balanceOf(key).credits, sums.credits);
+        }
+    }
+
+    void checkOpenings()
+    {
+        std::set<Texts> keys;
+        for (const auto& [key, balance] : balances_)
+            keys.insert({key, monthsLater(key, 1)});
+        for (const Texts& key : keys) {
+            const Texts keyBefore = monthsLater(key, -1);
+            if (!carriesForward(keyBefore))
+                continue;
+            const Sums before = balanceOf(keyBefore);
+            compare(
+                key, "SALDOINICIAL", balanceOf(key).opening, before.opening + before.debits - before.credits);
+        }
+    }
+
+    void checkNumbers()
+    {
+        for (const Row& row : db_.query(
+                 "SELECT MCP.COMPANIA, MCP.COMPROBANTE, MCP.ANO, DOCUMENTO FROM MCP LEFT JOIN CBT ON "
+                 "CBT.COMPANIA = MCP.COMPANIA AND CBT.COMPROBANTE = MCP.COMPROBANTE WHERE DOCUMENTO <> '' "
+                 "GROUP BY 1, 2, 3, 4, CASE WHEN INDMENSUAL <> '' THEN MES END HAVING COUNT(*) > 1"))
+            report(textsOf(row, 4), "number given twice");
+    }
+
+    Texts keyIn(const std::string& fedAccount, Texts key) const
+    {
+        key[account] = fedAccount;
+        for (std::size_t index = 0; index < indexNames.size(); ++index)
+            if (!carried_.contains({key[company], fedAccount, indexNames[index]}))
+                key[firstDimension + index].clear();
+        return key;
+    }
+
+    static Texts monthsLater(Texts key, int months)
+    {
+        key[month] = fmt::format("{:02}", std::stoi(key[month]) + months);
+        return key;
+    }
+
+    bool carriesForward(const Texts& key) const
+    {
+        const auto closing = closingPeriods_.find(key[company]);
+        return key[month] >= "01" && key[month] <= "12" &&
+            key[year] + key[month] < (closing == closingPeriods_.end() ? key[year] + "12" : closing->second);
+    }
+
+    Sums balanceOf(const Texts& key) const
+    {
+        const auto found = balances_.find(key);
+        return found == balances_.end() ? Sums() : found->second;
+    }
+
+    void compare(const Texts& where, const char* what, Money found, Money expected)
+    {
+        if (differ(found, expected))
+            report(where, fmt::format("{} is {:.2f}, not {:.2f}", what, found, expected));
+    }
+
+    void report(const Texts& where, const std::string& fault)
+    {
+        faults_.push_back(fmt::format("{}: {}", fmt::join(where, "/"), fault));
+    }
+
+    Connection& db_;
+    std::map<Texts, std::set<std::string>> feeds_;
+    std::set<Texts> carried_; // company, account, index
+    std::map<std::string, std::string> closingPeriods_;
+    std::map<Texts, Sums> balances_;
+    Texts faults_;
+};
+
+} // namespace
+
+std::vector<std::string> audit(Connection& db)
+{
+    return Auditor(db).run();
+}
+
+} // namespace vorn
