@@ -42,8 +42,13 @@ public:
     void deleteRow(const Row& asRead);
 
 private:
+    const std::string& selectAll();
+    bool readFirst(const KeyDefinition& key, const Parameters& values);
+    Parameters valuesOf(const KeyDefinition& key) const;
+
     Connection& db_;
     Record& buffer_;
+    std::string selectAll_;
     std::vector<Row> selected_;
     std::size_t nextSelected_ = 0;
 };

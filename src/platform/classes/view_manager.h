@@ -7,6 +7,8 @@
 
 namespace vorn {
 
+class Condition;
+
 // A field of the view's table, or of a joined one, and the variable whose value it must have.
 struct Link {
     const Field& field;
@@ -60,7 +62,23 @@ public:
     bool samePosition(const Row& a, const Row& b) const;
 
 private:
+    struct Extra {
+        Field* field;
+        std::string expression;
+    };
+
+    const Layout& table() const { return file_.buffer().layout(); }
+    std::string expressionOf(const Field& field) const;
+    std::optional<Value> rangeValueOf(std::size_t column) const;
+    Condition limits() const;
+    std::vector<Row> select(const Condition& condition, Direction direction, std::size_t limit) const;
+    std::vector<Row> readFrom(const Row& place, Direction direction, Start start, std::size_t limit) const;
+    std::vector<Row> fetch(std::string_view clauses, const Parameters& parameters) const;
+
     FileManager& file_;
+    std::vector<std::size_t> order_; // columns of the table, which together tell every row from the rest
+    std::vector<Link> ranges_;
+    std::vector<Extra> extras_;
     std::string filter_;
 };
 

@@ -53,6 +53,19 @@ std::string padded(std::string_view text, std::size_t width)
     return result.append(width - characterCount(result), ' ');
 }
 
+bool isWellFormed(std::string_view text)
+{
+    return text.find('\0') == text.npos && QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
+}
+
+std::string wellFormed(std::string_view text)
+{
+    if (isWellFormed(text))
+        return std::string(text);
+    QString decoded = QString::fromUtf8(text.data(), std::ssize(text));
+    return decoded.replace(QChar::Null, QChar::ReplacementCharacter).toStdString();
+}
+
 std::string upper(std::string_view text)
 {
     return QString::fromUtf8(text.data(), std::ssize(text)).toUpper().toStdString();

@@ -20,6 +20,11 @@ std::string_view mid(std::string_view text, std::size_t start, std::size_t count
 // Cut or filled with blanks to exactly `width` characters.
 std::string padded(std::string_view text, std::size_t width);
 
+// Whether the text is UTF-8 without a NUL, which is all that a database will hold.
+bool isWellFormed(std::string_view text);
+// With U+FFFD in the place of whatever is not.
+std::string wellFormed(std::string_view text);
+
 std::string upper(std::string_view text);
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 

@@ -11,6 +11,8 @@
 
 namespace vorn {
 
+class Dialect;
+
 // Whatever the database refuses. `what()` is the engine's own text.
 class SqlError : public std::runtime_error {
 public:
@@ -31,7 +33,8 @@ private:
 using Row = std::vector<Value>;
 using Parameters = std::vector<Value>;
 
-// One row of a result while it is being read; what it answers lasts until the next row.
+// One row of a result while it is being read; what it answers lasts until the next row. Dates are read with
+// `value`, since each engine spells them in its own way.
 class RowReader {
 public:
     virtual std::string_view text(int column) const = 0;
@@ -44,7 +47,9 @@ protected:
 };
 
 // Used by one thread at a time. Statements mark their parameters with ?. A statement that fails throws
-// SqlError and leaves its transaction usable.
+// SqlError and leaves its transaction usable. On both engines LIKE tells capitals from small letters and has
+// no escape character unless given one, UPPER knows accented letters, and a NUL or a byte that is no UTF-8
+// becomes U+FFFD.
 class Connection {
 public:
     virtual ~Connection() = default;
@@ -61,15 +66,39 @@ public:
     // The first column of the first row; blank when there is none.
     Value scalar(std::string_view statement, const Parameters& parameters = {});
 
-    // SQL that totals an amount over a group without drift, where SUM() would lose cents.
-    virtual std::string exactSum(std::string_view expression) const = 0;
+    // SQL that totals an amount over a group without drift, where SUM() would lose cents. 0 over no rows.
+    std::string exactSum(std::string_view expression) const;
+
+    // The steps of a `Transaction`, which is the way to use them. Every `begin` that succeeds is ended by a
+    // `commit` that succeeds or by a `rollback`.
+    virtual void begin(std::string_view company, std::chrono::milliseconds wait) = 0;
+    virtual void commit() = 0;
+    virtual void rollback() noexcept = 0;
+
+    virtual const Dialect& dialect() const = 0;
+    // Who the server knows this user to be; empty on SQLite, which has no users.
+    virtual std::string role() const = 0;
 };
 
-// A file name, or a postgresql:// address.
-std::unique_ptr<Connection> connect(const std::string& location);
+// How long a statement waits for a lock that somebody else holds.
+inline constexpr std::chrono::seconds statementWait{10};
+// The operator that joins two texts, on both engines.
+inline constexpr std::string_view concatenationOperator = "||";
+
+// What to do about a SQLite file that is not there. A PostgreSQL database is its administrator's to create.
+enum class IfMissing { fail, create };
+
+// `location` is a file name, or a postgresql:// address. Throws SqlError, with one line for the user.
+std::unique_ptr<Connection> connect(const std::string& location, IfMissing ifMissing = IfMissing::fail);
+bool isServerAddress(std::string_view location);
+// The location as it may be shown or logged: without its password.
+std::string describeLocation(const std::string& location);
 
 // The value as a complete literal that means the same on both engines. Texts lose their trailing blanks.
 std::string sqlLiteral(const Value& value);
+// Conditions on a text expression, in which the % and _ of `text` are characters like any other.
+std::string sqlBeginsWith(std::string_view expression, std::string_view text);
+std::string sqlContains(std::string_view expression, std::string_view text);
 
 // Writers of one company's books take turns; readers never wait. Leaving the scope without `commit` rolls
 // back. A transaction inside another is a part of it that can be undone alone.

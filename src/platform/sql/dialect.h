@@ -1,0 +1,28 @@
+// The few pieces of SQL that the two engines cannot share.
+#pragma once
+
+#include "platform/runtime/field.h"
+
+#include <vector>
+
+namespace vorn {
+
+class Dialect {
+public:
+    // Statements that must have run before a table is created.
+    virtual std::vector<std::string> prerequisites() const = 0;
+    virtual std::string_view typeName(Type type) const = 0;
+    // The type of a text that compares without regard to case.
+    virtual std::string_view caselessTypeName() const = 0;
+    // What follows a column in an index so that NULL comes first.
+    virtual std::string_view nullsFirstInIndex() const = 0;
+    // Counts the tables whose name is the parameter.
+    virtual std::string_view countTablesNamed() const = 0;
+    // The column's value as a field holds it after reading it, in whatever form another program stored it.
+    virtual std::string asRead(const Column& column) const = 0;
+
+protected:
+    ~Dialect() = default;
+};
+
+} // namespace vorn

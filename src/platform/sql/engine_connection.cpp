@@ -1,0 +1,48 @@
+#include "platform/sql/engine_connection.h"
+
+namespace vorn {
+
+void EngineConnection::begin(std::string_view company, std::chrono::milliseconds wait)
+{
+    requireTransactionIntact();
+    if (depth_ == 0)
+        beginOutermost(wait);
+    else
+        runScript("SAVEPOINT nested");
+    ++depth_;
+    try {
+        awaitTurn(company, wait);
+    } catch (...) {
+        rollback();
+        throw;
+    }
+}
+
+void EngineConnection::commit()
+{
+    requireTransactionIntact();
+    runScript(depth_ == 1 ? "COMMIT" : "RELEASE nested");
+    --depth_;
+}
+
+void EngineConnection::rollback() noexcept
+{
+    --depth_;
+    try {
+        if (engineInTransaction())
+            runScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+        if (depth_ == 0)
+            rollbackFailed_ = false;
+    } catch (const std::exception&) {
+        rollbackFailed_ = true;
+    }
+}
+
+void EngineConnection::requireTransactionIntact() const
+{
+    if (rollbackFailed_ || (depth_ > 0 && !engineCanCommit()))
+        throw SqlError(SqlError::Kind::other, "",
+            "La base de datos anuló la transacción: no se guardó ninguno de sus cambios.", "");
+}
+
+} // namespace vorn

@@ -1,0 +1,410 @@
+// The books on a server that several workstations share.
+#include "platform/runtime/text.h"
+#include "platform/sql/dialect.h"
+#include "platform/sql/engine_connection.h"
+#include "platform/sql/postgresql_syntax.h"
+#include "platform/sql/table_sql.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <span>
+
+namespace vorn {
+namespace {
+
+class PostgresqlDialect final : public Dialect {
+public:
+    std::vector<std::string> prerequisites() const override
+    {
+        return {"CREATE EXTENSION IF NOT EXISTS citext"};
+    }
+
+    std::string_view typeName(Type type) const override
+    {
+        constexpr std::string_view names[] = {
+            R"(TEXT COLLATE "C")", "BIGINT", "DOUBLE PRECISION", "DATE", "TIMESTAMP(2)"};
+        return names[static_cast<int>(type)];
+    }
+
+    std::string_view caselessTypeName() const override { return R"(CITEXT COLLATE "C")"; }
+    std::string_view nullsFirstInIndex() const override { return " NULLS FIRST"; }
+    std::string_view countTablesNamed() const override { return "SELECT COUNT(TO_REGCLASS(?))"; }
+
+    std::string asRead(const Column& column) const override
+    {
+        if (column.type != Type::text)
+            return std::string(column.name);
+        return fmt::format("RTRIM(LEFT({}, {}))", column.name, column.width);
+    }
+};
+
+// The server's numbers for its built-in types. They never change, but libpq has no header for them.
+namespace oid {
+constexpr Oid inferred = 0, boolean = 16, int8 = 20, int2 = 21, int4 = 23, float4 = 700, float8 = 701,
+              date = 1082, timestamp = 1114, numeric = 1700;
+}
+
+using Result = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+using Take = std::function<void(const RowReader&)>;
+
+std::int64_t toInteger(std::string_view digits)
+{
+    std::int64_t number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+std::string firstLine(std::string_view text)
+{
+    return std::string(text.substr(0, text.find('\n')));
+}
+
+// The one row of a result in single-row mode.
+class PostgresqlRow final : public RowReader {
+public:
+    explicit PostgresqlRow(const PGresult* result) : result_(result) {}
+
+    std::string_view text(int column) const override
+    {
+        return {PQgetvalue(result_, 0, column), static_cast<std::size_t>(PQgetlength(result_, 0, column))};
+    }
+
+    double real(int column) const override { return toNumber(text(column)); }
+    int columnCount() const override { return PQnfields(result_); }
+
+    Value value(int column) const override
+    {
+        const std::string_view spelt = text(column);
+        if (spelt.empty())
+            return {};
+        switch (PQftype(result_, column)) {
+        case oid::boolean:
+            return spelt == "t" ? 1 : 0;
+        case oid::int2:
+        case oid::int4:
+        case oid::int8:
+            return toInteger(spelt);
+        case oid::numeric: // such as the sum of whole numbers, which is whole on SQLite
+            return spelt.size() <= 18 && spelt.find('.') == spelt.npos ? Value(toInteger(spelt))
+                                                                       : real(column);
+        case oid::float4:
+        case oid::float8:
+            return real(column);
+        case oid::date:
+            return Date::parse(spelt);
+        case oid::timestamp:
+            return Moment::parse(spelt);
+        default:
+            return spelt;
+        }
+    }
+
+private:
+    const PGresult* result_;
+};
+
+// The server infers a parameter's type from its place, much as SQLite converts it; but beside a whole number
+// it would infer a whole number and refuse the cents.
+std::vector<Oid> parameterTypes(std::span<const Parameters> batch)
+{
+    std::vector<Oid> types(batch.front().size(), oid::inferred);
+    for (const Parameters& parameters : batch) {
+        for (std::size_t position = 0; position < std::min(types.size(), parameters.size()); ++position) {
+            if (parameters[position].type() == Type::real)
+                types[position] = oid::float8;
+        }
+    }
+    return types;
+}
+
+// The parts of an address by libpq's names for them; none when it cannot be read.
+std::optional<std::map<std::string, std::string>> partsOf(const std::string& address)
+{
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+        PQconninfoParse(address.c_str(), nullptr), PQconninfoFree);
+    if (!options)
+        return {};
+    std::map<std::string, std::string> parts;
+    for (const PQconninfoOption* option = options.get(); option->keyword; ++option)
+        parts[option->keyword] = option->val ? option->val : "";
+    // An unescaped @ or / in a password spills the rest of it into parts that messages quote.
+    if ((parts["host"] + parts["port"] + parts["dbname"]).find('@') != std::string::npos)
+        return {};
+    return parts;
+}
+
+class PostgresqlConnection final : public EngineConnection {
+public:
+    explicit PostgresqlConnection(const std::string& address)
+    {
+        // The address overrides what stands before it, and is overridden by what follows.
+        const char* const names[] = {
+            "connect_timeout", "application_name", "dbname", "client_encoding", nullptr};
+        const char* const values[] = {"10", "vorn", address.c_str(), "UTF8", nullptr};
+        server_.reset(PQconnectdbParams(names, values, true));
+        if (PQstatus(server()) != CONNECTION_OK)
+            throw errorOf(nullptr, "");
+
+        PQsetNoticeProcessor(
+            server(), [](void*, const char*) {}, nullptr);
+        // Compiling a statement to machine code takes longer than any of ours takes to run.
+        runScript(fmt::format("SET standard_conforming_strings = on; SET DateStyle = ISO; SET jit = off; "
+                              "SET extra_float_digits = 3; SET lock_timeout = '{}s'; "
+                              "SET default_transaction_isolation = 'read committed'",
+            statementWait.count()));
+        const Row facts = query("SELECT SESSION_USER, TO_REGCOLLATION('\"und-x-icu\"')").front();
+        role_ = facts[0].text();
+        if (!facts[1].blank())
+            caseCollation_ = "und-x-icu";
+    }
+
+    std::int64_t execute(std::string_view statement, const Parameters& parameters) override
+    {
+        return run(statement, {&parameters, 1}, nullptr);
+    }
+
+    void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
+    {
+        if (!batch.empty())
+            run(statement, batch, nullptr);
+    }
+
+    void stream(std::string_view statement, const Parameters& parameters, const Take& take) override
+    {
+        run(statement, {&parameters, 1}, take);
+    }
+
+    const Dialect& dialect() const override { return dialect_; }
+    std::string role() const override { return role_; }
+
+private:
+    using Signature = std::pair<std::string, std::vector<Oid>>;
+
+    // What the server has answered so far to one trip's commands. The first failure is the one that counts.
+    struct Outcome {
+        std::string_view statement;
+        std::int64_t rowsChanged = 0;
+        std::exception_ptr refusal;
+        std::exception_ptr readerFailure;
+    };
+
+    PGconn* server() const { return server_.get(); }
+
+    void runScript(const std::string& statements) override
+    {
+        const Result result(PQexec(server(), statements.c_str()), PQclear);
+        const ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+            throw errorOf(result.get(), statements);
+    }
+
+    bool engineInTransaction() const override
+    {
+        const PGTransactionStatusType status = PQtransactionStatus(server());
+        return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+    }
+
+    // COMMIT would answer a transaction in error by rolling it back without complaint.
+    bool engineCanCommit() const override { return PQtransactionStatus(server()) == PQTRANS_INTRANS; }
+
+    void beginOutermost(std::chrono::milliseconds) override { runScript("BEGIN"); }
+
+    void awaitTurn(std::string_view company, std::chrono::milliseconds wait) override
+    {
+        // A timeout of 0 would mean for ever. Each schema is a set of books with turns of its own.
+        runScript(fmt::format("SET LOCAL lock_timeout = {}; "
+                              "SELECT pg_advisory_xact_lock(hashtext(current_schema()), hashtext({})); "
+                              "SET LOCAL lock_timeout = '{}s'",
+            std::max<std::int64_t>(wait.count(), 1), sqlLiteral(company), statementWait.count()));
+    }
+
+    // Everything goes to the server in one trip. Outside a transaction a trip is all or none by itself;
+    // inside one a savepoint makes it so, and keeps a failure from spoiling the transaction.
+    std::int64_t run(std::string_view statement, std::span<const Parameters> batch, const Take& take)
+    {
+        requireTransactionIntact();
+        if (prepared_.size() >= preparedStatementLimit) {
+            runScript("DEALLOCATE ALL");
+            prepared_.clear();
+        }
+        const bool guarded = engineInTransaction();
+        Signature signature(statement, parameterTypes(batch));
+        const auto known = prepared_.find(signature);
+        const bool isNew = known == prepared_.end();
+        const std::string name = isNew ? fmt::format("vorn{}", prepared_.size()) : known->second;
+
+        PQenterPipelineMode(server());
+        if (guarded)
+            sendCommand("SAVEPOINT statement");
+        if (isNew)
+            sendPreparation(name, signature);
+        for (const Parameters& parameters : batch)
+            sendExecution(name, parameters);
+        if (guarded)
+            sendCommand("RELEASE statement");
+        PQpipelineSync(server());
+
+        Outcome outcome{statement};
+        if (guarded)
+            receive(outcome);
+        if (isNew && receive(outcome))
+            prepared_.emplace(std::move(signature), name);
+        for (std::size_t count = 0; count < batch.size(); ++count)
+            receive(outcome, take);
+        if (guarded)
+            receive(outcome);
+        endTrip(outcome);
+        return outcome.rowsChanged;
+    }
+
+    // Sending fails only with the connection, and `receive` then finds no answer.
+    void sendCommand(const char* command)
+    {
+        PQsendQueryParams(server(), command, 0, nullptr, nullptr, nullptr, nullptr, 0);
+    }
+
+    void sendPreparation(const std::string& name, const Signature& signature)
+    {
+        const auto& [statement, types] = signature;
+        PQsendPrepare(server(), name.c_str(), toPostgresql(statement, caseCollation_).c_str(),
+            static_cast<int>(types.size()), types.data());
+    }
+
+    void sendExecution(const std::string& name, const Parameters& parameters)
+    {
+        std::vector<std::string> respelt;
+        respelt.reserve(parameters.size());
+        std::vector<const char*> texts;
+        texts.reserve(parameters.size());
+        for (const Value& value : parameters) {
+            if (isNull(value))
+                texts.push_back(nullptr);
+            else if (value.type() == Type::text && isWellFormed(value.heldText()))
+                texts.push_back(value.heldText().c_str());
+            else
+                texts.push_back(respelt.emplace_back(wellFormed(value.text())).c_str());
+        }
+        PQsendQueryPrepared(
+            server(), name.c_str(), static_cast<int>(texts.size()), texts.data(), nullptr, nullptr, 0);
+    }
+
+    // Reads the answer to one command to its end, whatever happens, so that the next one starts in step.
+    bool receive(Outcome& outcome, const Take& take = nullptr)
+    {
+        if (take)
+            PQsetSingleRowMode(server());
+        bool completed = false;
+        while (const Result result{PQgetResult(server()), PQclear}) {
+            const ExecStatusType status = PQresultStatus(result.get());
+            completed = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+            if (completed)
+                outcome.rowsChanged += toInteger(PQcmdTuples(result.get()));
+            else if (status == PGRES_SINGLE_TUPLE)
+                handOver(result.get(), take, outcome);
+            else
+                noteRefusal(result.get(), outcome);
+            if (PQstatus(server()) != CONNECTION_OK)
+                break;
+        }
+        if (!completed)
+            noteRefusal(nullptr, outcome);
+        return completed;
+    }
+
+    static void handOver(const PGresult* row, const Take& take, Outcome& outcome)
+    {
+        try {
+            if (!outcome.readerFailure)
+                take(PostgresqlRow(row));
+        } catch (...) {
+            outcome.readerFailure = std::current_exception();
+        }
+    }
+
+    void noteRefusal(const PGresult* result, Outcome& outcome) const
+    {
+        if (!outcome.refusal)
+            outcome.refusal = std::make_exception_ptr(errorOf(result, outcome.statement));
+    }
+
+    void endTrip(Outcome& outcome)
+    {
+        // Outside a transaction it is only now that the server commits, and that can fail too.
+        while (PQstatus(server()) == CONNECTION_OK) {
+            const Result result(PQgetResult(server()), PQclear);
+            if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+                break;
+            noteRefusal(result.get(), outcome);
+            if (!result && PQexitPipelineMode(server()))
+                break;
+        }
+        if (PQstatus(server()) != CONNECTION_OK)
+            noteRefusal(nullptr, outcome);
+        PQexitPipelineMode(server());
+
+        if (PQtransactionStatus(server()) == PQTRANS_INERROR)
+            runScript("ROLLBACK TO statement; RELEASE statement");
+        if (outcome.refusal || outcome.readerFailure)
+            std::rethrow_exception(outcome.refusal ? outcome.refusal : outcome.readerFailure);
+    }
+
+    SqlError errorOf(const PGresult* result, std::string_view statement) const
+    {
+        const auto field = [&](int name) {
+            const char* text = PQresultErrorField(result, name);
+            return std::string(text ? text : "");
+        };
+        const std::string code = field(PG_DIAG_SQLSTATE);
+        const std::string text = field(PG_DIAG_MESSAGE_PRIMARY);
+
+        auto kind = SqlError::Kind::other;
+        if (PQstatus(server()) != CONNECTION_OK || field(PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
+            kind = SqlError::Kind::connectionLost;
+        else if (code == "23505") // unique_violation
+            kind = SqlError::Kind::duplicateKey;
+        else if (code == "55P03" || code == "40P01") // lock_not_available, deadlock_detected
+            kind = SqlError::Kind::busy;
+        return {
+            kind, code, firstLine(text.empty() ? PQerrorMessage(server()) : text), std::string(statement)};
+    }
+
+    PostgresqlDialect dialect_;
+    std::unique_ptr<PGconn, void (*)(PGconn*)> server_{nullptr, PQfinish};
+    std::map<Signature, std::string> prepared_; // the server's name for each statement
+    std::string role_;
+    std::string_view caseCollation_ = "default";
+};
+
+} // namespace
+
+std::unique_ptr<Connection> connectToPostgresql(const std::string& address)
+{
+    // libpq's own complaint would quote the address, password and all.
+    if (!partsOf(address))
+        throw SqlError(SqlError::Kind::other, "",
+            "La dirección de la base de datos no tiene la forma postgresql://usuario@servidor:puerto/base",
+            "");
+    try {
+        return std::make_unique<PostgresqlConnection>(address);
+    } catch (const SqlError& error) {
+        throw SqlError(error.kind(), error.code(),
+            fmt::format("No se puede conectar con {}: {}", describePostgresqlAddress(address), error.what()),
+            "");
+    }
+}
+
+std::string describePostgresqlAddress(const std::string& address)
+{
+    auto parts = partsOf(address).value_or(std::map<std::string, std::string>());
+    const auto shown = [&](std::string_view before, const char* part, std::string_view after) {
+        return parts[part].empty() ? "" : fmt::format("{}{}{}", before, parts[part], after);
+    };
+    return "postgresql://" + shown("", "user", "@") + parts["host"] + shown(":", "port", "") +
+        shown("/", "dbname", "");
+}
+
+} // namespace vorn

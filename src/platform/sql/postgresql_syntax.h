@@ -1,0 +1,13 @@
+// Respells our statements for PostgreSQL, so that they mean there what they mean on SQLite.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorn {
+
+// Numbers the ? marks, takes the backslash's powers away in LIKE, spells out EXACT_SUM, and has UPPER follow
+// `caseCollation`, since the columns' own collation knows only ASCII. Literals and comments are left alone.
+std::string toPostgresql(std::string_view statement, std::string_view caseCollation);
+
+} // namespace vorn
