@@ -1,0 +1,63 @@
+// A connection that shows each statement to the test first, which may count it, keep it or make it fail.
+#pragma once
+
+#include "platform/sql/connection.h"
+
+namespace vorn {
+
+class WatchedConnection final : public Connection {
+public:
+    explicit WatchedConnection(Connection& real) : real_(real) {}
+
+    // Also sees "BEGIN" and "COMMIT". When it throws, the statement does not run.
+    std::function<void(std::string_view statement, const Parameters&)> watch = [](auto, auto&) {};
+
+    // Refuses the nth statement from now, counted from 1, and no other.
+    void failStatement(int nth)
+    {
+        watch = [nth](std::string_view statement, const Parameters&) mutable {
+            if (--nth == 0)
+                throw SqlError(SqlError::Kind::other, "10", "disk I/O error", std::string(statement));
+        };
+    }
+
+    std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) override
+    {
+        watch(statement, parameters);
+        return real_.execute(statement, parameters);
+    }
+
+    void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
+    {
+        watch(statement, {});
+        real_.executeMany(statement, batch);
+    }
+
+    void stream(std::string_view statement, const Parameters& parameters,
+        const std::function<void(const RowReader&)>& take) override
+    {
+        watch(statement, parameters);
+        real_.stream(statement, parameters, take);
+    }
+
+    void begin(std::string_view company, std::chrono::milliseconds wait) override
+    {
+        watch("BEGIN", {});
+        real_.begin(company, wait);
+    }
+
+    void commit() override
+    {
+        watch("COMMIT", {});
+        real_.commit();
+    }
+
+    void rollback() noexcept override { real_.rollback(); }
+    const Dialect& dialect() const override { return real_.dialect(); }
+    std::string role() const override { return real_.role(); }
+
+private:
+    Connection& real_;
+};
+
+} // namespace vorn
