@@ -1,0 +1,180 @@
+#include "desktop/arrangement.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace vorn {
+namespace {
+
+using Kind = ControlKind;
+
+constexpr int windowMargin = 12;
+constexpr int frameMargin = 9;
+constexpr int gap = 6;
+
+bool isContainer(const ControlState& control)
+{
+    return control.kind <= Kind::spacer;
+}
+
+bool isCanvas(const ControlState& control)
+{
+    return control.kind == Kind::list || control.kind == Kind::pages;
+}
+
+// Its share of the spare width of a row.
+int widthShare(const ControlState& control)
+{
+    const bool fills = isCanvas(control) || control.kind == Kind::progress ||
+        (isContainer(control) && control.kind != Kind::buttons);
+    return std::max(control.stretch, int(fills));
+}
+
+// Its share of the spare height of a column.
+int heightShare(const ControlState& control)
+{
+    return growsTaller(control) ? std::max(control.stretch, 1) : int(control.kind == Kind::spacer);
+}
+
+// The control whose prompt opens this line of a column.
+const ControlState& leader(const ControlState& control)
+{
+    const bool defers = control.kind == Kind::row && control.prompt.empty() && !control.children.empty();
+    return defers ? leader(control.children.front()) : control;
+}
+
+// A field without a prompt stands under the other fields, not under their prompts.
+bool linesUpWithFields(const ControlState& control)
+{
+    return control.kind >= Kind::display && control.kind <= Kind::checkBox && !control.prominent;
+}
+
+class Arranger {
+public:
+    PlacedControls placed;
+
+    QWidget* build(const ControlState& control)
+    {
+        ControlView* view = makeView(control);
+        placed[control.id].view = view;
+        QWidget& widget = view->widget();
+        switch (control.kind) {
+        case Kind::column:
+            stack(control, widget, 0);
+            break;
+        case Kind::group:
+        case Kind::tab:
+            stack(control, widget, control.children.empty() ? 0 : frameMargin);
+            break;
+        case Kind::row:
+        case Kind::buttons:
+            lineUp(control, widget);
+            break;
+        case Kind::sheet:
+            for (const ControlState& tab : control.children)
+                static_cast<QTabWidget&>(widget).addTab(build(tab), {});
+            if (std::ranges::all_of(control.children, [](const auto& tab) { return tab.children.empty(); }))
+                reduceToBar(static_cast<QTabWidget&>(widget));
+            break;
+        default:
+            break;
+        }
+        return &widget;
+    }
+
+private:
+    // Tabs with nothing on them only choose the order of the list below.
+    static void reduceToBar(QTabWidget& sheet)
+    {
+        sheet.setDocumentMode(true);
+        sheet.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
+    // Null when the control has none, or it is placed already.
+    QLabel* promptOf(const ControlState& control)
+    {
+        QLabel*& prompt = placed[control.id].prompt;
+        if (control.prompt.empty() || prompt)
+            return nullptr;
+        prompt = new QLabel;
+        prompt->setTextFormat(Qt::PlainText);
+        prompt->setBuddy(prompt); // only a label with a buddy underlines its accelerator
+        return prompt;
+    }
+
+    void stack(const ControlState& column, QWidget& widget, int margin)
+    {
+        auto* grid = new QGridLayout(&widget);
+        grid->setContentsMargins(margin, margin, margin, margin);
+        grid->setSpacing(gap);
+        grid->setColumnStretch(1, 1);
+        const bool prompted = std::ranges::any_of(
+            column.children, [](const auto& each) { return !leader(each).prompt.empty(); });
+
+        int line = 0;
+        int shares = 0;
+        for (const ControlState& child : column.children) {
+            QLabel* prompt = promptOf(leader(child));
+            if (prompt)
+                grid->addWidget(prompt, line, 0);
+            const bool indented = prompt || (prompted && linesUpWithFields(child));
+            auto* cells = new QHBoxLayout;
+            grid->addLayout(cells, line, indented ? 1 : 0, 1, indented ? 1 : 2);
+            if (append(child, *cells) == 0 && child.kind != Kind::buttons)
+                cells->addStretch(1);
+            shares += heightShare(child);
+            grid->setRowStretch(line++, heightShare(child));
+        }
+        if (shares == 0)
+            grid->setRowStretch(line, 1);
+    }
+
+    void lineUp(const ControlState& row, QWidget& widget)
+    {
+        auto* cells = new QHBoxLayout(&widget);
+        cells->setContentsMargins(0, row.kind == Kind::buttons ? gap / 2 : 0, 0, 0);
+        cells->setSpacing(gap);
+        int shares = 0;
+        for (const ControlState& child : row.children)
+            shares += append(child, *cells);
+        if (shares == 0)
+            cells->insertStretch(row.kind == Kind::buttons ? 0 : -1, 1);
+    }
+
+    // Adds a control with its prompt and companions; answers how much of the spare width they take.
+    int append(const ControlState& control, QHBoxLayout& cells)
+    {
+        if (QLabel* prompt = promptOf(control)) {
+            prompt->setIndent(cells.count() > 0 ? gap : 0);
+            cells.addWidget(prompt);
+        }
+        int shares = widthShare(control);
+        cells.addWidget(build(control), shares);
+        if (!isContainer(control)) {
+            for (const ControlState& companion : control.children)
+                shares += append(companion, cells);
+        }
+        return shares;
+    }
+};
+
+} // namespace
+
+PlacedControls arrange(const ControlState& root, QWidget& window)
+{
+    Arranger arranger;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(windowMargin, windowMargin, windowMargin, windowMargin);
+    layout->addWidget(arranger.build(root));
+    return std::move(arranger.placed);
+}
+
+bool growsTaller(const ControlState& control)
+{
+    return isCanvas(control) || std::ranges::any_of(control.children, growsTaller);
+}
+
+} // namespace vorn

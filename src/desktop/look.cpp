@@ -1,0 +1,136 @@
+#include "desktop/look.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QProxyStyle>
+#include <QTranslator>
+#include <QWidget>
+
+#include <map>
+
+namespace vorn {
+namespace {
+
+class Style : public QProxyStyle {
+public:
+    Style() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* details) const override
+    {
+        switch (hint) {
+        case SH_UnderlineShortcut:
+            return true;
+        case SH_ComboBox_Popup:
+        case SH_ComboBox_AllowWheelScrolling:
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+        case SH_EtchDisabledText:
+        case SH_Widget_Animation_Duration:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, details);
+        }
+    }
+};
+
+QPalette lightPalette()
+{
+    QPalette palette(QColor(0xF1F2F4), QColor(0xF1F2F4));
+    palette.setColor(QPalette::AlternateBase, QColor(0xF5F8FB));
+    palette.setColor(QPalette::Highlight, QColor(0x2F6FB5));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEBECEE));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x7C8087));
+    return palette;
+}
+
+// Icons are glyphs of a font that the program needs anyway, so they are sharp at any scale.
+struct Glyph {
+    const char* character;
+    QRgb colour;
+};
+
+constexpr QRgb green = 0x2E8540;
+constexpr QRgb red = 0xC0392B;
+constexpr QRgb blue = 0x2F6FB5;
+constexpr QRgb grey = 0x4A4F57;
+
+const std::map<QString, Glyph> glyphs = {
+    {"aceptar.ico", {"✔", green}},
+    {"cancelar.ico", {"✖", red}},
+    {"exits.ico", {"➜", grey}},
+    {"ayuda.ico", {"?", blue}},
+    {"a.ico", {"✚", green}},
+    {"c.ico", {"✎", blue}},
+    {"b.ico", {"▬", red}},
+    {"boxon.ico", {"☑", green}},
+    {"boxoff.ico", {"☐", grey}},
+    {"qkqbe.ico", {"▼", blue}},
+    {"qkload.ico", {"☰", blue}},
+    {"calendar", {"▦", blue}},
+};
+
+QPixmap draw(const Glyph& glyph)
+{
+    constexpr int side = 64;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(side - 4);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(glyph.colour));
+    const QRect ink = QFontMetrics(font).tightBoundingRect(glyph.character);
+    painter.drawText(pixmap.rect().center() - ink.center(), glyph.character);
+    painter.end();
+    return pixmap;
+}
+
+} // namespace
+
+void adoptLook()
+{
+    if (qApp->findChild<QTranslator*>())
+        return;
+    const QLocale spanish(QLocale::Spanish, QLocale::Colombia);
+    QLocale::setDefault(spanish);
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(spanish, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QApplication::setStyle(new Style);
+    QApplication::setPalette(lightPalette());
+    // One font everywhere, so that a window that fits here fits on every desktop.
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+}
+
+QIcon iconNamed(const std::string& name)
+{
+    const auto glyph = glyphs.find(qt(name).toLower());
+    if (glyph == glyphs.end())
+        return {};
+    QPixmap pixmap;
+    if (!QPixmapCache::find(glyph->first, &pixmap)) {
+        pixmap = draw(glyph->second);
+        QPixmapCache::insert(glyph->first, pixmap);
+    }
+    return pixmap;
+}
+
+int widthOfDigits(const QWidget& widget, int count)
+{
+    return widget.fontMetrics().horizontalAdvance(QString(count, '0'));
+}
+
+int widthOfCapitals(const QWidget& widget, int count)
+{
+    return widget.fontMetrics().horizontalAdvance(QString(count, 'E'));
+}
+
+} // namespace vorn
