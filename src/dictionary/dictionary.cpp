@@ -6,6 +6,7 @@
 #include "dictionary/security.h"
 #include "dictionary/third_parties.h"
 #include "dictionary/vouchers.h"
+#include "platform/runtime/text.h"
 
 namespace vorn {
 
@@ -48,6 +49,14 @@ const std::vector<const Layout*>& allTables()
         &SFCRecord::declaration(),
     };
     return tables;
+}
+
+const Layout* findTable(std::string_view name)
+{
+    for (const Layout* table : allTables())
+        if (equalsIgnoringCase(table->name, name))
+            return table;
+    return nullptr;
 }
 
 } // namespace vorn

@@ -6,5 +6,7 @@
 namespace vorn {
 
 const std::vector<const Layout*>& allTables();
+// By its name, in any case; null when there is no such table.
+const Layout* findTable(std::string_view name);
 
 } // namespace vorn

@@ -26,6 +26,11 @@ std::string_view trim(std::string_view text)
     return clip(text.substr(std::min(text.find_first_not_of(' '), text.size())));
 }
 
+bool isValidUtf8(std::string_view text)
+{
+    return QByteArrayView(text.data(), std::ssize(text)).isValidUtf8();
+}
+
 std::size_t characterCount(std::string_view text)
 {
     return std::ranges::count_if(text, startsCharacter);

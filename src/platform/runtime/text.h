@@ -12,6 +12,7 @@ std::string_view clip(std::string_view text);
 // Without leading or trailing blanks.
 std::string_view trim(std::string_view text);
 
+bool isValidUtf8(std::string_view text);
 std::size_t characterCount(std::string_view text);
 // The first `count` characters, or all there are.
 std::string_view left(std::string_view text, std::size_t count);

@@ -1,0 +1,227 @@
+#include "dictionary/books.h"
+
+#include "dictionary/accounts.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/ledger_settings.h"
+#include "dictionary/security.h"
+#include "dictionary/table_reader.h"
+#include "platform/classes/file_manager.h"
+#include "platform/runtime/text.h"
+#include "platform/sql/schema.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t rowsPerBatch = 1000;
+
+void addAdministrator(Connection& db)
+{
+    File<USRRecord> USR(db);
+    USR.USUARIO = db.role().empty() ? "ADMIN" : db.role();
+    USR.GRUPO = "SIST";
+    USR.IDSEDE = "01";
+    USR.addRow();
+
+    File<PERMISORecord> PERMISO(db);
+    PERMISO.GRUPO = USR.GRUPO;
+    PERMISO.PROCEDIMIENTO = "*";
+    PERMISO.A_ADI = PERMISO.A_MOD = PERMISO.A_BOR = PERMISO.A_VERONLY = 1;
+    PERMISO.addRow();
+}
+
+// Reports whose work is not row by row run over this one row.
+void addReportRow(Connection& db)
+{
+    File<VSVRecord> VSV(db);
+    VSV.IDVARIABLE = "RPT:Logo";
+    VSV.TP_VARIABLE = "Alfanumerica";
+    VSV.addRow();
+}
+
+std::runtime_error faultAt(const fs::path& file, std::size_t line, std::string_view fault)
+{
+    return std::runtime_error(
+        fmt::format("{}:{}: {}", file.string(), line, fault.substr(0, fault.find('\n'))));
+}
+
+std::set<fs::path> csvFilesIn(const std::string& folder)
+{
+    std::set<fs::path> files;
+    std::error_code error;
+    for (const fs::path& file : fs::directory_iterator(folder, error))
+        if (equalsIgnoringCase(file.extension().string(), ".csv"))
+            files.insert(file);
+    if (error)
+        throw std::runtime_error(
+            fmt::format("{}: no se puede leer la carpeta ({})", folder, error.message()));
+    if (files.empty())
+        throw std::runtime_error(folder + ": la carpeta no tiene archivos .csv");
+    return files;
+}
+
+std::string repeatedKey(const Layout& table)
+{
+    std::vector<std::string> names;
+    for (const std::size_t position : table.primaryKey().columns)
+        names.emplace_back(table.columns[position]->name);
+    return fmt::format("clave repetida: ya hay una fila con iguales {}", join(names, ", "));
+}
+
+// Rows on their way from a file to its table.
+class Batch {
+public:
+    Batch(Connection& db, const Layout& table, const fs::path& file) : db_(db), table_(table), file_(file) {}
+
+    void add(Row row, std::size_t line)
+    {
+        rows_.push_back(std::move(row));
+        lines_.push_back(line);
+        if (rows_.size() == rowsPerBatch)
+            write();
+    }
+
+    void write()
+    {
+        try {
+            addRows(db_, table_, rows_);
+        } catch (const SqlError&) {
+            writeOneByOne();
+        }
+        rows_.clear();
+        lines_.clear();
+    }
+
+private:
+    // A refused batch does not say which of its rows is at fault.
+    void writeOneByOne()
+    {
+        for (std::size_t row = 0; row < rows_.size(); ++row) {
+            try {
+                addRows(db_, table_, {rows_[row]});
+            } catch (const SqlError& error) {
+                const bool repeated = error.kind() == SqlError::Kind::duplicateKey;
+                throw faultAt(file_, lines_[row], repeated ? repeatedKey(table_) : error.what());
+            }
+        }
+    }
+
+    Connection& db_;
+    const Layout& table_;
+    const fs::path& file_;
+    std::vector<Row> rows_;
+    std::vector<std::size_t> lines_;
+};
+
+class Loader {
+public:
+    explicit Loader(Connection& db) : db_(db)
+    {
+        const Value last = db.scalar("SELECT MAX(SUBSTR(SACCNS, 7)) FROM SAC WHERE SACCNS LIKE 'CARGA+%'");
+        lastBalanceId_ = last.integer();
+    }
+
+    void load(const fs::path& file)
+    {
+        const Layout* const table = findTable(file.stem().string());
+        if (!table)
+            throw std::runtime_error(
+                fmt::format("{}: no existe la tabla {}", file.string(), file.stem().string()));
+
+        std::ifstream input(file, std::ios::binary);
+        TableReader reader(*table, input);
+        Batch batch(db_, *table, file);
+        try {
+            for (Row row; reader.read(row);) {
+                if (table->name == SACRecord::recordName)
+                    identifyBalance(row);
+                else if (table->name == CUERecord::recordName)
+                    noteAccount(row);
+                batch.add(std::move(row), reader.line());
+            }
+        } catch (const BadRecord& fault) {
+            throw faultAt(file, reader.line(), fault.what());
+        }
+        batch.write();
+    }
+
+    // Only for the accounts of this load: what an older account feeds is already in the balances.
+    void deriveFeeding()
+    {
+        if (detailAccounts_.empty())
+            return;
+        const auto chart = accounts("SELECT COMPANIA, CUENTA FROM CUE");
+        const auto feeding = accounts("SELECT COMPANIA, CUENTA FROM CUZ");
+        std::vector<Row> rows;
+        for (const auto& [company, code] : detailAccounts_) {
+            if (feeding.contains({company, code}))
+                continue;
+            for (std::size_t length = 1; length <= code.size(); ++length)
+                if (chart.contains({company, code.substr(0, length)}))
+                    rows.push_back({company, code, code.substr(0, length)});
+        }
+        db_.executeMany("INSERT INTO CUZ (COMPANIA, CUENTA, CUENTAAFECTA) VALUES (?, ?, ?)", rows);
+    }
+
+private:
+    using Account = std::pair<std::string, std::string>; // company and code
+
+    void identifyBalance(Row& row)
+    {
+        static const std::size_t id = SACRecord::declaration().position(SACRecord::SACCNSColumn.name);
+        if (row[id].blank())
+            row[id] = fmt::format("CARGA+{:010}", ++lastBalanceId_);
+    }
+
+    void noteAccount(const Row& row)
+    {
+        CUERecord CUE;
+        CUE.setValues(row);
+        if (equalsIgnoringCase(CUE.TIPO, "Detalle"))
+            detailAccounts_.emplace_back(CUE.COMPANIA.text(), CUE.CUENTA.text());
+    }
+
+    std::set<Account> accounts(std::string_view statement)
+    {
+        std::set<Account> found;
+        db_.stream(statement, {}, [&](const RowReader& row) { found.emplace(row.text(0), row.text(1)); });
+        return found;
+    }
+
+    Connection& db_;
+    std::int64_t lastBalanceId_ = 0;
+    std::vector<Account> detailAccounts_;
+};
+
+} // namespace
+
+void createBooks(Connection& db)
+{
+    Transaction transaction(db, "", statementWait);
+    for (const Layout* table : allTables())
+        if (hasTable(db, table->name))
+            throw std::runtime_error(
+                fmt::format("La base de datos ya tiene tablas de Vorn ({})", table->name));
+    createTables(db, allTables());
+    addAdministrator(db);
+    addReportRow(db);
+    transaction.commit();
+}
+
+void loadBooks(Connection& db, const std::string& folder)
+{
+    checkSchemaVersion(db);
+    Transaction transaction(db, "", statementWait);
+    Loader loader(db);
+    for (const fs::path& file : csvFilesIn(folder))
+        loader.load(file);
+    loader.deriveFeeding();
+    transaction.commit();
+}
+
+} // namespace vorn
