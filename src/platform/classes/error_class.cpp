@@ -24,6 +24,8 @@ std::string_view wording(ErrorMessage message)
         return "Falta un dato obligatorio.";
     case ErrorMessage::invalidEntry:
         return "El dato escrito no es válido.";
+    case ErrorMessage::rowGone:
+        return "Otro usuario cambió o borró este registro, que ya no pertenece a la lista.";
     case ErrorMessage::deleteNotAllowed:
         return "Este registro no se puede borrar.";
     }

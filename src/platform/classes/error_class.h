@@ -14,6 +14,7 @@ enum class ErrorMessage {
     connectionLost = 6,
     fieldRequired = 7,
     invalidEntry = 8,
+    rowGone = 9,
     deleteNotAllowed = 14,
 };
 

@@ -45,6 +45,7 @@ public:
     }
 
     int nextWindowId() { return ++windowsOpened_; }
+    int windowsOpened() const { return windowsOpened_; }
 
     Request GlobalRequest = Request::none;
     Response GlobalResponse = Response::none;
