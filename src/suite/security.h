@@ -19,6 +19,8 @@ struct Rights {
     bool A_MOD = false;     // change,
     bool A_BOR = false;     // delete
     bool A_VERONLY = false; // and view
+
+    bool viewOnly() const { return A_VERONLY && !A_ADI && !A_MOD && !A_BOR; }
 };
 
 // Nothing when the user may not run the procedure. An unknown user may run none.

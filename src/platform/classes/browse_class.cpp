@@ -96,9 +96,11 @@ Control BrowseClass::deleteButton(std::string_view name, std::string text)
 Control BrowseClass::updateButton(std::string_view name, std::string text, Role role, Request request)
 {
     buttons_.emplace_back(role, name);
-    return button(name, std::move(text), [this, request] { ask(request); }).as(role).enabledWhen([this, request] {
-        return update_ && window_.request() != Request::view && (request == Request::insert || !empty());
-    });
+    return button(name, std::move(text), [this, request] { ask(request); })
+        .as(role)
+        .enabledWhen([this, request] {
+            return update_ && window_.request() != Request::view && (request == Request::insert || !empty());
+        });
 }
 
 Control* BrowseClass::buttonFor(Role role) const

@@ -1,8 +1,8 @@
 // A list of a table's rows: read a page at a time, sorted by tab, located by typing, updated through a form.
 //
-// Between inputs the current row stands in the table's buffer (which is clear while the list is empty), with its
-// joined and derived fields. The list reads itself again whenever a range's variable or its filter has changed, so
-// a list ranged on another's buffer follows that list's current row.
+// Between inputs the current row stands in the table's buffer (which is clear while the list is empty), with
+// its joined and derived fields. The list reads itself again whenever a range's variable or its filter has
+// changed, so a list ranged on another's buffer follows that list's current row.
 #pragma once
 
 #include "platform/classes/list_box.h"
@@ -35,13 +35,14 @@ public:
     {
         return sorting(key, tab(std::move(title), std::forward<Children>(children)...));
     }
-    // An entry, named after a column of the order, that moves the list to what is typed. Typing in the list itself
-    // goes to the locator that is in sight.
+    // An entry, named after a column of the order, that moves the list to what is typed. Typing in the list
+    // itself goes to the locator that is in sight.
     Control locator(const Field& field, std::string prompt, Picture picture);
     // The same with a search of the caller's own.
-    Control locator(std::string_view name, std::string prompt, Picture picture, std::function<void(const Value&)> seek);
-    // Completes the window with the current row. Shown only when the window was opened to select; the list then
-    // starts at the key in the buffer, and leaves the buffer as it found it unless a row is chosen.
+    Control locator(
+        std::string_view name, std::string prompt, Picture picture, std::function<void(const Value&)> seek);
+    // Completes the window with the current row. Shown only when the window was opened to select; the list
+    // then starts at the key in the buffer, and leaves the buffer as it found it unless a row is chosen.
     Control selectButton(std::string_view name, std::string text = "&Seleccionar");
     // The buttons for `onUpdate`. Insert, Enter, Delete, a double click and the popup menu press them.
     Control insertButton(std::string_view name, std::string text);
@@ -50,11 +51,13 @@ public:
 
     // How the list behaves.
 
-    // Opens the form. For an insert the buffer is clear but for the ranges; otherwise it has the row, freshly read.
+    // Opens the form. For an insert the buffer is clear but for the ranges; otherwise it has the row, freshly
+    // read.
     void onUpdate(std::function<Response(Request)> update) { update_ = std::move(update); }
     // Works out fields that follow from a row, each time one is put into the buffer.
     void onRow(Action derive) { derive_ = std::move(derive); }
-    // Without a locator entry, a character typed in the list steps to the next row whose `field` begins with it.
+    // Without a locator entry, a character typed in the list steps to the next row whose `field` begins with
+    // it.
     void stepLocator(const Field& field) { stepField_ = &field; }
     // Holds all the rows in memory instead of a few pages.
     void loadWholeFile() { fileLoaded_ = true; }

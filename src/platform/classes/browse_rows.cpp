@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -118,8 +119,9 @@ void BrowseClass::showFrom(std::vector<Row> rowsOnwards, bool fromTheTop)
 {
     std::vector<Row> rowsBefore;
     if (!fromTheTop) {
-        rowsBefore = rowsOnwards.empty() ? read(Direction::backwards, pageSize())
-                                         : read(Direction::backwards, pageSize(), rowsOnwards[0], Start::afterRow);
+        rowsBefore = rowsOnwards.empty()
+            ? read(Direction::backwards, pageSize())
+            : read(Direction::backwards, pageSize(), rowsOnwards[0], Start::afterRow);
     }
     clearRows();
     state_.moreAbove = rowsBefore.size() == pageSize();
@@ -147,7 +149,8 @@ void BrowseClass::extend(Direction direction)
     bool& more = below ? state_.moreBelow : state_.moreAbove;
     if (!more)
         return;
-    const std::vector<Row> page = read(direction, pageSize(), below ? rows_.back() : rows_.front(), Start::afterRow);
+    const std::vector<Row> page =
+        read(direction, pageSize(), below ? rows_.back() : rows_.front(), Start::afterRow);
     more = page.size() == pageSize();
 
     ListRows rows = *state_.rows;

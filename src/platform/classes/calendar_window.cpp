@@ -7,7 +7,9 @@ namespace {
 
 class CalendarWindow : public WindowManager {
 public:
-    CalendarWindow(RuntimeContext& context, Date start) : WindowManager(context, "O_CALENDAR"), start_(start) {}
+    CalendarWindow(RuntimeContext& context, Date start) : WindowManager(context, "O_CALENDAR"), start_(start)
+    {
+    }
 
     Date picked() const { return control("?CALENDAR").value().date(); }
 

@@ -7,9 +7,9 @@
 namespace vorn {
 namespace {
 
-bool allHold(const std::vector<Condition>& conditions)
+bool allHold(const std::vector<Predicate>& conditions)
 {
-    return std::ranges::all_of(conditions, [](const Condition& holds) { return holds(); });
+    return std::ranges::all_of(conditions, [](const Predicate& holds) { return holds(); });
 }
 
 Picture naturalPicture(const Column& column)
@@ -92,13 +92,13 @@ Control Control::beside(Control other) &&
     return std::move(*this);
 }
 
-Control Control::enabledWhen(Condition condition) &&
+Control Control::enabledWhen(Predicate condition) &&
 {
     declaration_->enabledWhen.push_back(std::move(condition));
     return std::move(*this);
 }
 
-Control Control::visibleWhen(Condition condition) &&
+Control Control::visibleWhen(Predicate condition) &&
 {
     declaration_->visibleWhen.push_back(std::move(condition));
     return std::move(*this);
@@ -109,7 +109,7 @@ Control Control::disabled() &&
     return std::move(*this).enabledWhen([] { return false; });
 }
 
-Control Control::requiredWhen(Condition condition) &&
+Control Control::requiredWhen(Predicate condition) &&
 {
     declaration_->requiredWhen = std::move(condition);
     return std::move(*this);
@@ -120,7 +120,7 @@ Control Control::required() &&
     return std::move(*this).requiredWhen([] { return true; });
 }
 
-Control Control::check(Condition condition) &&
+Control Control::check(Predicate condition) &&
 {
     declaration_->checks.push_back(std::move(condition));
     return std::move(*this);
@@ -142,7 +142,8 @@ Control Control::lookup(Lookup lookup, std::string_view buttonName) &&
 
 Control Control::calendarButton(std::string_view name) &&
 {
-    return std::move(*this).beside(button(name, "").as(Role::calendar).icon("calendar").tip("Calendario (F4)"));
+    return std::move(*this).beside(
+        button(name, "").as(Role::calendar).icon("calendar").tip("Calendario (F4)"));
 }
 
 Control Control::key(Keystroke key, std::string keyName) &&
@@ -202,7 +203,8 @@ bool Control::isTextual() const
 bool Control::enabled() const
 {
     const Control* parent = declaration_->parent;
-    return !declaration_->lock.disabled && allHold(declaration_->enabledWhen) && (!parent || parent->enabled());
+    return !declaration_->lock.disabled && allHold(declaration_->enabledWhen) &&
+        (!parent || parent->enabled());
 }
 
 bool Control::visible() const

@@ -1,4 +1,5 @@
-// The vocabulary in which a window is declared: controls bound to fields, and the containers that arrange them.
+// The vocabulary in which a window is declared: controls bound to fields, and the containers that arrange
+// them.
 //
 //     window("Parámetros",
 //         entry(VCT.FCIERRE, "Fecha Cierre :", "@d6.").tip("Fecha de Cierre").calendarButton("?Button3"),
@@ -18,13 +19,19 @@ namespace vorn {
 
 class ListBox;
 
-using Condition = std::function<bool()>;
+using Predicate = std::function<bool()>;
 using Action = std::function<void()>;
 
 // How an entry is checked against a table, and filled from its selection list.
 struct Lookup {
     std::function<bool(const Field&)> find; // whether the table has this value
     std::function<bool(Field&)> choose;     // lets the user pick one into the field; false when cancelled
+
+    // The list is offered, but what is typed stays as typed.
+    Lookup unchecked() const
+    {
+        return {[](const Field&) { return true; }, choose};
+    }
 };
 
 struct Item {
@@ -61,25 +68,26 @@ public:
     Control stretch(int share) &&;
     // Has the focus when the window opens.
     Control first() &&;
-    // Stands to the right, and is hidden and disabled together with this control. A button beside an entry is no
-    // tab stop: F4 presses it, and it gets the entry's text before that is checked.
+    // Stands to the right, and is hidden and disabled together with this control. A button beside an entry is
+    // no tab stop: F4 presses it, and it gets the entry's text before that is checked.
     Control beside(Control other) &&;
 
     // Several conditions must all hold. Those of a container hold for everything in it.
-    Control enabledWhen(Condition condition) &&;
-    Control visibleWhen(Condition condition) &&;
+    Control enabledWhen(Predicate condition) &&;
+    Control visibleWhen(Predicate condition) &&;
     Control disabled() &&;
     // OK refuses a required field that is blank, unless it is hidden or disabled.
-    Control requiredWhen(Condition condition) &&;
+    Control requiredWhen(Predicate condition) &&;
     Control required() &&;
 
-    // Whether the value will do; on false the focus stays here. Runs when the user has changed the value, and for
-    // every usable entry on OK. For a button, whether the press goes on.
-    Control check(Condition condition) &&;
-    // What follows from a value that the user changed and the checks passed, from a press, or from a tab being in
-    // front when the window opens or coming there later.
+    // Whether the value will do; on false the focus stays here. Runs when the user has changed the value, and
+    // for every usable entry on OK. For a button, whether the press goes on.
+    Control check(Predicate condition) &&;
+    // What follows from a value that the user changed and the checks passed, from a press, or from a tab
+    // being in front when the window opens or coming there later.
     Control onAccept(Action action) &&;
-    // A value that is typed, or blank but required, must be found or chosen. With a name, also a "..." button.
+    // A value that is typed, or blank but required, must be found or chosen. With a name, also a "..."
+    // button.
     Control lookup(Lookup lookup, std::string_view buttonName = {}) &&;
     Control calendarButton(std::string_view name) &&;
     // The key presses this button whenever a click could.
@@ -117,10 +125,10 @@ public:
         Role role = Role::none;
         bool first = false;
         bool secured = false;
-        std::vector<Condition> enabledWhen;
-        std::vector<Condition> visibleWhen;
-        Condition requiredWhen;
-        std::vector<Condition> checks;
+        std::vector<Predicate> enabledWhen;
+        std::vector<Predicate> visibleWhen;
+        Predicate requiredWhen;
+        std::vector<Predicate> checks;
         std::vector<Action> actions;
         std::optional<Lookup> lookup;
         Keystroke key;
@@ -148,7 +156,8 @@ Control label(std::string text);
 Control spacer();
 
 Control button(std::string_view name, std::string text, Action action = {});
-// ?OK checks every field and completes the window; ?Cancel and ?Close end it cancelled, whatever is half typed.
+// ?OK checks every field and completes the window; ?Cancel and ?Close end it cancelled, whatever is half
+// typed.
 Control okButton(std::string text = "&Aceptar");
 Control cancelButton(std::string text = "&Cancelar");
 Control closeButton(std::string text = "&Salir");

@@ -36,13 +36,17 @@ protected:
 // A list of rows that the procedure keeps itself.
 class QueueList : public ListBox {
 public:
-    Control list(std::string_view name, std::vector<ListColumn> columns) { return declare(name, std::move(columns)); }
+    Control list(std::string_view name, std::vector<ListColumn> columns)
+    {
+        return declare(name, std::move(columns));
+    }
 
     // The current row keeps its position.
     void fill(std::vector<ListRow> rows);
     using ListBox::setCurrent;
 
-    // Makes the rows markable. A click or the space bar asks the owner to flip a row's mark and fill the list again.
+    // Makes the rows markable. A click or the space bar asks the owner to flip a row's mark and fill the list
+    // again.
     void onMark(std::function<void(int row)> flip);
     // Enter or a double click on the current row.
     void onChoose(Action choose) { choose_ = std::move(choose); }

@@ -93,7 +93,8 @@ void WindowManager::takeKey(const Keystroke& key, int rowsInSight)
 bool WindowManager::takeWindowKey(const Keystroke& key)
 {
     const auto pressedByKey = [&](const Control& control) {
-        return control.usable() && (key.code == Code::escape ? control->role == Role::cancel : control->key == key);
+        return control.usable() &&
+            (key.code == Code::escape ? control->role == Role::cancel : control->key == key);
     };
     if (key.code == Code::none)
         return true;
@@ -308,7 +309,7 @@ bool WindowManager::passesChecks(Control& control)
         if (!control->lookup->find(field) && !control->lookup->choose(field))
             return false;
     }
-    return std::ranges::all_of(control->checks, [](const Condition& passes) { return passes(); });
+    return std::ranges::all_of(control->checks, [](const Predicate& passes) { return passes(); });
 }
 
 // Actions run only for a value that its check replaced: they have run for the others already, and would undo

@@ -1,4 +1,5 @@
-// Runs one window: opens what `layout` declares, turns the user's inputs into its checks and actions, closes it.
+// Runs one window: opens what `layout` declares, turns the user's inputs into its checks and actions, closes
+// it.
 #pragma once
 
 #include "platform/classes/error_class.h"

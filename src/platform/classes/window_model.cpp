@@ -50,7 +50,8 @@ int chosenItem(const Control& control)
 {
     const Value value = control.value();
     const auto& items = control->items;
-    const auto found = std::ranges::find_if(items, [&](const Item& item) { return item.value.as(value.type()) == value; });
+    const auto found =
+        std::ranges::find_if(items, [&](const Item& item) { return item.value.as(value.type()) == value; });
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
@@ -130,7 +131,8 @@ Control* WindowModel::find(std::string_view name) const
 
 Control* WindowModel::find(const std::function<bool(const Control&)>& wanted) const
 {
-    const auto found = std::ranges::find_if(controls_, [&](const Control* control) { return wanted(*control); });
+    const auto found =
+        std::ranges::find_if(controls_, [&](const Control* control) { return wanted(*control); });
     return found == controls_.end() ? nullptr : *found;
 }
 
@@ -180,7 +182,8 @@ Control* WindowModel::nearestSheet() const
 Control* WindowModel::byAccelerator(std::string_view letter) const
 {
     return nextAfterFocus(1, [&](const Control& control) {
-        const bool marked = marksLetter(control->look.prompt, letter) || marksLetter(control->look.text, letter);
+        const bool marked =
+            marksLetter(control->look.prompt, letter) || marksLetter(control->look.text, letter);
         const bool acts = takesFocus(control) || control->look.kind == ControlKind::tab;
         return marked && acts && control.usable() && control.inSight();
     });

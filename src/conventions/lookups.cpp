@@ -1,0 +1,52 @@
+#include "conventions/lookups.h"
+
+#include "dictionary/accounts.h"
+#include "dictionary/ledger_settings.h"
+#include "dictionary/third_parties.h"
+#include "suite/selection_lists.h"
+
+namespace vorn {
+
+LookupTable agreements(Context& context)
+{
+    auto& CNV = context.file<CNVRecord>();
+    return {CNV, CNV.CNVLLAVE, CNV.CONVENIO, PABU2::SLCCNV};
+}
+
+LookupTable agreementConcepts(Context& context)
+{
+    auto& CPTV = context.file<CPTVRecord>();
+    return {CPTV, CPTV.CPTVLLAVE, CPTV.CPTCONVENIO, PABU2::SLCCPTVCNV};
+}
+
+LookupTable detailAccounts(Context& context)
+{
+    auto& CUE = context.file<CUERecord>();
+    return {CUE, CUE.CUELLAVE, CUE.CUENTA, PABUC::SLCCUEDET};
+}
+
+LookupTable documentTemplates(Context& context)
+{
+    auto& PLT = context.file<PLTRecord>();
+    return {PLT, PLT.PLTLLAVE, PLT.CODIGO, KUMI::BRWPLT};
+}
+
+LookupTable voucherTypes(Context& context)
+{
+    auto& CBT = context.file<CBTRecord>();
+    return {CBT, CBT.CBTLLAVE, CBT.COMPROBANTE, PABUC::SLCCBT};
+}
+
+LookupTable withholdingConcepts(Context& context)
+{
+    auto& RET = context.file<RETRecord>();
+    return {RET, RET.RETLLAVE, RET.CPTORETEN, PABU0::BRWRET};
+}
+
+LookupTable listedBy(LookupTable table, Callee list)
+{
+    table.list = std::move(list);
+    return table;
+}
+
+} // namespace vorn

@@ -1,0 +1,106 @@
+// A company's ledger parameters: the browse of its one row, and the form that keeps it.
+#include "conventions/form.h"
+#include "dictionary/ledger_settings.h"
+#include "journal/procedures.h"
+#include "suite/selection_lists.h"
+
+namespace vorn {
+namespace {
+
+class ParameterBrowse : public Procedure {
+public:
+    explicit ParameterBrowse(Context& context) : Procedure(context, "Vorn1:BrwVCT")
+    {
+        parameters_.addRange({VCT.COMPANIA, GLO.CIAUSR});
+        parameters_.stepLocator(VCT.COMPANIA);
+        parameters_.onUpdate([this](Request request) { return dispatch(FrmVCT, request); });
+    }
+
+private:
+    Control layout() override
+    {
+        const std::vector<BrowseColumn> columns{
+            {"Fecha Cierre Contable", VCT.FCIERRE, "@d6."},
+            {"Comprobante de Precierre", VCT.CBTEPRECIERRE, "@s20"},
+            {"Comprobante de Cierre", VCT.CBTECIERRE, "@s20"},
+            {"Cuenta de Ganancia", VCT.CUENTACR, "@s16"},
+            {"Cuenta de Perdida", VCT.CUENTADB, "@s16"},
+            {"Formato ReteFuente", VCT.FMT_RETEFUENTE, "@s30"},
+            {"Formato de ReteIva", VCT.FMT_RETEIVA, "@s20"},
+        };
+        return window("Parámetros",
+            sheet("?CURRENTTAB", tab("Por Compania", parameters_.list("?BROWSE:1", columns).tip("Browsing Records"))),
+            buttons(
+                parameters_.insertButton("?Insert:2", "&Insertar"),
+                parameters_.changeButton("?Change:2", "Ca&mbiar"),
+                parameters_.deleteButton("?Delete:2", "&Borrar"),
+                closeButton()));
+    }
+
+    File<VCTRecord>& VCT = useTable();
+    BrowseClass parameters_{*this, VCT};
+};
+
+class ParameterForm : public Form {
+public:
+    explicit ParameterForm(Context& context)
+        : Form(
+              context, "Vorn1:FrmVCT", context.file<VCTRecord>(), {"Inserta Parámetros", "Cambia Parámetros"})
+    {
+    }
+
+private:
+    Control layout() override
+    {
+        const LookupTable types = listedBy(voucherTypes(context), PABUC::SLCCBTS);
+        const Lookup accounts = lookupIn(detailAccounts(context));
+        const Lookup templates = lookupIn(documentTemplates(context));
+        return window("Parámetros",
+            sheet("?CURRENTTAB", tab("General",
+                entry(VCT.COMPANIA, "Compania :", "@s2").disabled(),
+                entry(VCT.FCIERRE, "Fecha Cierre del Ejercicio :", "@d6.")
+                    .tip("Fecha de Cierre del Ejercicio").calendarButton("?Button3"),
+                entry(VCT.CBTEPRECIERRE, "Comprobante de Precierre :")
+                    .tip("Comprobante de Precierre").lookup(lookupIn(types, {}, Opening::direct).unchecked(), "?Button10"),
+                group("Parametros de Cierre",
+                    entry(VCT.CBTECIERRE, "Comprobante de Cierre :")
+                        .tip("Comprobante de Cierre").lookup(lookupIn(types), "?CallLookup:3"),
+                    entry(VCT.CUENTADB, "Cuenta de Perdida :", "@s16").lookup(accounts, "?CallLookup"),
+                    entry(VCT.CUENTACR, "Cuenta de Ganancia :", "@s16").lookup(accounts, "?CallLookup:2")),
+                group("Formatos",
+                    entry(VCT.FMT_RETEFUENTE, "Formato ReteFuente :").lookup(templates, "?CallLookup:4"),
+                    entry(VCT.FMT_RETEIVA, "Formato de ReteIva :").lookup(templates, "?CallLookup:5")))),
+            buttons(okButton(), cancelButton()));
+    }
+
+    void primeFields() override
+    {
+        VCT.clear();
+        VCT.COMPANIA = GLO.CIAUSR;
+    }
+
+    bool prepare() override
+    {
+        GLO.TIPOPLT = "Documento";
+        if (request() != Request::remove)
+            return Form::prepare();
+        throwMessage(ErrorMessage::deleteNotAllowed);
+        return false;
+    }
+
+    File<VCTRecord>& VCT = useTable();
+};
+
+} // namespace
+
+Response BrwVCT(Context& context)
+{
+    return ParameterBrowse(context).run();
+}
+
+Response FrmVCT(Context& context)
+{
+    return ParameterForm(context).run();
+}
+
+} // namespace vorn

@@ -1,0 +1,53 @@
+#include "suite/help.h"
+
+#include "platform/classes/list_box.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::pair<const char*, const char*> commonKeys[] = {
+    {"Tab, Mayús+Tab", "Campo siguiente, campo anterior"},
+    {"Intro", "Aceptar; en una lista, seleccionar o cambiar la fila"},
+    {"Esc", "Cancelar o salir"},
+    {"Alt+letra", "El campo, botón o pestaña que la tiene subrayada"},
+    {"F4", "Lista o calendario del campo"},
+    {"Ctrl+'", "En un formulario, repetir el dato del último registro guardado"},
+    {"Ctrl+AvPág, Ctrl+RePág", "Pestaña siguiente, pestaña anterior"},
+    {"Insert, Supr", "En una lista, insertar o borrar"},
+    {"Letras y números", "En una lista, buscar la fila que empieza así"},
+};
+
+class HelpWindow : public WindowManager {
+public:
+    explicit HelpWindow(const WindowManager& subject)
+        : WindowManager(subject.runtime(), "O_TRAERTF"), subject_(subject)
+    {
+    }
+
+private:
+    Control layout() override
+    {
+        std::vector<ListRow> rows;
+        for (const auto& [topic, explanation] : subject_.helpTopics())
+            rows.push_back({{topic, explanation}});
+        for (const auto& [key, purpose] : commonKeys)
+            rows.push_back({{key, purpose}});
+        topics_.fill(std::move(rows));
+
+        return window("Ayuda de " + subject_.identity(),
+            topics_.list("?LIST", {{"Campo o tecla", "", "@s30"}, {"Para qué sirve", "", "@s70"}}),
+            buttons(closeButton().prominent()));
+    }
+
+    const WindowManager& subject_;
+    QueueList topics_;
+};
+
+} // namespace
+
+void O_TRAERTF(const WindowManager& window)
+{
+    HelpWindow(window).run();
+}
+
+} // namespace vorn
