@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/sql/connection.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 
