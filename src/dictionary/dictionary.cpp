@@ -1,6 +1,7 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/accounts.h"
+#include "dictionary/commitments.h"
 #include "dictionary/dimensions.h"
 #include "dictionary/ledger_settings.h"
 #include "dictionary/security.h"
@@ -40,6 +41,9 @@ const std::vector<const Layout*>& allTables()
         &RETRecord::declaration(),
         &CNVRecord::declaration(),
         &CPTVRecord::declaration(),
+        // Commitments
+        &FCTRecord::declaration(),
+        &FCTIRecord::declaration(),
         // Security
         &CIARecord::declaration(),
         &USRRecord::declaration(),
