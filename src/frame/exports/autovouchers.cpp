@@ -1,10 +1,13 @@
+#include "autovouchers/procedures.h"
 #include "frame/exports.h"
 
 namespace vorn {
 
 std::vector<Export> autovoucherExports()
 {
-    return {};
+    return {
+        VORN_EXPORT(WinContableAcept),
+    };
 }
 
 } // namespace vorn
