@@ -5,7 +5,8 @@
 
 namespace vorn {
 
-// An entry without a procedure is a separating line.
+// An entry without a procedure is a separating line. One without a text is not shown: it says what the
+// procedure needs when it is started by name.
 struct MenuEntry {
     std::string_view text;
     std::string_view procedure; // its export name
@@ -19,7 +20,7 @@ struct Menu {
 };
 
 const std::vector<Menu>& menus();
-// Null for a procedure that only other procedures open.
+// Null for a procedure that has none.
 const MenuEntry* findMenuEntry(std::string_view procedure);
 
 } // namespace vorn

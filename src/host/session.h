@@ -2,7 +2,8 @@
 #pragma once
 
 #include "dictionary/globals.h"
-#include "host/books.h"
+#include "host/options.h"
+#include "platform/sql/connection.h"
 
 namespace vorn {
 
@@ -15,13 +16,16 @@ struct Company {
 // Belongs to the GUI thread, so that the globals need no lock: procedures only ever see copies.
 class Session {
 public:
-    // Opens and checks the books. What it throws says what is wrong in one line.
-    explicit Session(const Options& options, Connect connect = vorn::connect);
+    using Connect = std::function<std::unique_ptr<Connection>(const std::string& location)>;
+
+    // Opens and checks the books. What it throws says what is wrong in one line. A test may
+    // make the connections itself.
+    explicit Session(const Options& options, Connect connect = {});
 
     // A new connection to the books. May be called on any thread.
-    std::unique_ptr<Connection> connect() const { return connect_(location_); }
+    std::unique_ptr<Connection> connect() const;
     // Names the books without giving away a password.
-    const std::string& description() const { return description_; }
+    std::string description() const { return describeLocation(location_); }
 
     const std::vector<Company>& companies() const { return companies_; }
     // Forgets the period, the warehouse and all else that belonged to the company before.
@@ -35,12 +39,11 @@ public:
     void takeBack(const Globals& before, const Globals& after);
 
 private:
-    void signIn(Connection& db, const std::string& namedUser);
+    void signIn(Connection& db, const std::string& user);
     void chooseFirstCompany(const std::string& code);
 
     Connect connect_;
     std::string location_;
-    std::string description_;
     std::vector<Company> companies_;
     Globals signedIn_; // as they are before any company is chosen
     Globals globals_;

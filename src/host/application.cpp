@@ -1,0 +1,85 @@
+#include "host/application.h"
+
+#include "host/menu.h"
+#include "suite/security.h"
+
+namespace vorn {
+namespace {
+
+// What a procedure's thread leaves for the GUI thread.
+struct Outcome {
+    Globals globals;
+    Response response = Response::cancelled;
+};
+
+Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
+{
+    if (!O_VERIFI(context, context.WEX.USUARIO, context.WEX.APLICACION, procedure.identity()))
+        return Response::cancelled;
+    const Request request = context.GlobalRequest;
+    const MenuEntry* entry = findMenuEntry(procedure.name);
+    if (entry && entry->ask && !entry->ask(context, asking))
+        return Response::cancelled;
+    context.GlobalRequest = request;
+    return procedure.run(context);
+}
+
+} // namespace
+
+const Export& exportNamed(std::string_view procedure)
+{
+    const Export* found = findExport(procedure);
+    if (!found)
+        throw UsageError(fmt::format("No existe el procedimiento {}", procedure));
+    return *found;
+}
+
+Application::Application(Session session, const Replacements& replacements)
+    : session_(std::move(session)), clock_(replacements.clock ? *replacements.clock : systemClock_),
+      shell_(replacements.shell ? *replacements.shell : systemShell_)
+{
+    library_.INIT(nullptr, replacements.settings);
+}
+
+Application::~Application()
+{
+    desktop_.quit();
+    library_.KILL();
+}
+
+std::shared_ptr<WindowStack> Application::run(
+    std::string_view procedure, Request request, OnFinished onFinished, Asking asking)
+{
+    const Export& found = exportNamed(procedure);
+    return start([&found, asking](Context& context) { return runAsMenuDoes(context, found, asking); },
+        request, std::move(onFinished));
+}
+
+std::shared_ptr<WindowStack> Application::start(Body body, Request request, OnFinished onFinished)
+{
+    const auto outcome = std::make_shared<Outcome>(Outcome{session_.globals()});
+    const auto onItsThread = [this, outcome, body = std::move(body), request](Screen& screen) {
+        std::unique_ptr<Connection> db;
+        try {
+            db = session_.connect();
+            Context context(library_.environment(*db, screen, shell_, clock_), outcome->globals);
+            context.GlobalRequest = request;
+            outcome->response = body(context);
+            outcome->globals = context;
+        } catch (const SqlError& error) {
+            const bool lost = !db || error.kind() == SqlError::Kind::connectionLost;
+            library_.errorsInUse().throwMessage(
+                screen, "Vorn", lost ? ErrorMessage::connectionLost : ErrorMessage::readFailed, error.what());
+        }
+    };
+    const auto afterwards = [this, outcome, before = session_.globals(), onFinished = std::move(onFinished)] {
+        --proceduresRunning_;
+        session_.takeBack(before, outcome->globals);
+        if (onFinished)
+            onFinished(outcome->response);
+    };
+    ++proceduresRunning_;
+    return desktop_.start(onItsThread, afterwards);
+}
+
+} // namespace vorn

@@ -1,0 +1,78 @@
+// vorn: the general ledger as a desktop program.
+#include "host/books.h"
+#include "host/main_window.h"
+
+#include <QApplication>
+
+namespace vorn {
+namespace {
+
+constexpr int failure = 1;
+constexpr int misuse = 2;
+
+void printHelp()
+{
+    fmt::print(
+        R"(Uso: vorn [--db LIBROS] [--company CÓDIGO] [--user NOMBRE] [--warehouse CÓDIGO] [PROCEDIMIENTO]
+     vorn --db LIBROS --create
+     vorn --db LIBROS --load CARPETA
+
+Abre la contabilidad, y con ella el PROCEDIMIENTO que se nombre (por ejemplo BrwMCP).
+
+{}  --create            Crea unos libros vacíos, con un usuario que tiene todos los permisos.
+  --load CARPETA      Agrega las filas de cada CARPETA/TABLA.csv: todas o ninguna.
+  --help              Muestra esta ayuda.
+)",
+        sessionOptionsHelp);
+}
+
+// Qt aborts where it finds no screen.
+void requireDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return;
+    throw std::runtime_error("No hay una pantalla en que abrir ventanas: falta DISPLAY");
+}
+
+int runWindows(const Options& options, char** argv)
+{
+    if (!options.procedure.empty())
+        exportNamed(options.procedure);
+    Session session(options);
+    requireDisplay();
+
+    int programNameOnly = 1;
+    QApplication qt(programNameOnly, argv);
+    Application application(std::move(session));
+    application.desktop().onProgramEnded = [] { QApplication::exit(); };
+    MainWindow window(application);
+    window.show();
+    if (!options.procedure.empty())
+        window.run(options.procedure, Asking::whenMissing);
+    return QApplication::exec();
+}
+
+} // namespace
+} // namespace vorn
+
+int main(int argc, char** argv)
+{
+    using namespace vorn;
+    try {
+        const Options options = parseOptions({argv + 1, argv + argc});
+        if (options.help)
+            printHelp();
+        else if (options.create || !options.load.empty())
+            createAndLoad(options);
+        else
+            return runWindows(options, argv);
+        return 0;
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "vorn: {} (vea vorn --help)\n", error.what());
+        return misuse;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vorn: {}\n", QString(error.what()).simplified().toStdString());
+        return failure;
+    }
+}

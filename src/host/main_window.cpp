@@ -1,0 +1,173 @@
+#include "host/main_window.h"
+
+#include "host/menu.h"
+#include "suite/security.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+namespace vorn {
+namespace {
+
+constexpr int margin = 28;
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), std::ssize(text));
+}
+
+QLabel* plainLabel(const char* name, std::string_view text = {})
+{
+    auto* label = new QLabel(qt(text));
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+std::string describeUser(const GLORecord& GLO)
+{
+    return GLO.GRUPO.blank() ? fmt::format("{} (sin grupo de seguridad)", GLO.USUARIO)
+                             : fmt::format("{} (grupo {})", GLO.USUARIO, GLO.GRUPO);
+}
+
+} // namespace
+
+MainWindow::MainWindow(Application& application) : application_(application), session_(application.session())
+{
+    setWindowTitle("Vorn - Contabilidad");
+    setCentralWidget(new QWidget);
+    auto* layout = new QVBoxLayout(centralWidget());
+    layout->setContentsMargins({});
+    layout->addWidget(makeBanner());
+    layout->addWidget(makeChoices(), 1);
+    openWindows_ = plainLabel("openWindows");
+    statusBar()->addWidget(openWindows_, 1);
+    addMenus();
+    showSession();
+    resize(800, 420);
+}
+
+void MainWindow::run(std::string_view procedure, Asking asking)
+{
+    application_.run(
+        procedure, Request::none, [this](Response) { showSession(); }, asking);
+    showSession();
+}
+
+QWidget* MainWindow::makeBanner()
+{
+    auto* banner = new QWidget;
+    banner->setStyleSheet("background: #1f3a5f; color: white");
+    companyName_ = plainLabel("companyName");
+    companyName_->setStyleSheet("font-size: 20pt; font-weight: bold");
+    companyNIT_ = plainLabel("companyNIT");
+
+    auto* layout = new QVBoxLayout(banner);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(companyName_);
+    layout->addWidget(companyNIT_);
+    return banner;
+}
+
+QWidget* MainWindow::makeChoices()
+{
+    company_ = new QComboBox;
+    for (const Company& company : session_.companies()) {
+        company_->addItem(qt(fmt::format("{}  {}", company.code, company.name)));
+        if (session_.globals().GLO.CIAUSR == company.code)
+            company_->setCurrentIndex(company_->count() - 1);
+    }
+    company_->setToolTip("Las ventanas ya abiertas siguen en su compañía");
+    connect(company_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        session_.chooseCompany(session_.companies()[index]);
+        showSession();
+    });
+
+    warehouse_ = new QLineEdit;
+    warehouse_->setMaxLength(GLORecord::BODEGAColumn.width);
+    warehouse_->setMaximumWidth(60);
+    warehouse_->setToolTip("La bodega de los procesos de inventario");
+    connect(warehouse_, &QLineEdit::textEdited, this,
+        [this](const QString& code) { session_.setGlobal("GLO:BODEGA", code.toStdString()); });
+
+    auto* choices = new QWidget;
+    auto* form = new QFormLayout(choices);
+    form->setContentsMargins(margin, margin, margin, margin);
+    form->setSpacing(14);
+    form->addRow("C&ompañía :", company_);
+    form->addRow("&Bodega :", warehouse_);
+    form->addRow("Usuario :", plainLabel("user", describeUser(session_.globals().GLO)));
+    form->addRow("Base de datos :", plainLabel("books", session_.description()));
+    return choices;
+}
+
+void MainWindow::addMenus()
+{
+    menuBar()->addMenu("&Archivo")->addAction("&Salir", Qt::CTRL | Qt::Key_Q, this, &QWidget::close);
+    for (const Menu& subject : menus())
+        addSubject(subject);
+}
+
+void MainWindow::addSubject(const Menu& subject)
+{
+    QMenu* menu = menuBar()->addMenu(qt(subject.title));
+    for (const MenuEntry& entry : subject.entries) {
+        if (entry.procedure.empty())
+            menu->addSeparator();
+        else if (!entry.text.empty())
+            menu->addAction(qt(entry.text), this, [this, &entry] { run(entry.procedure, Asking::always); })
+                ->setObjectName(qt(entry.procedure));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { enableByRights(*menu); });
+}
+
+void MainWindow::enableByRights(const QMenu& menu)
+{
+    try {
+        const auto db = session_.connect();
+        for (QAction* action : menu.actions()) {
+            if (const Export* procedure = findExport(action->objectName().toStdString()))
+                action->setEnabled(
+                    rightsOf(*db, session_.globals().WEX.USUARIO, procedure->identity()).has_value());
+        }
+    } catch (const SqlError&) {
+        // Whichever entry is chosen checks the right again, and reports the failure.
+    }
+}
+
+void MainWindow::showSession()
+{
+    const GLORecord& GLO = session_.globals().GLO;
+    const bool chosen = !GLO.CIAUSR.blank();
+    companyName_->setText(chosen ? qt(GLO.EMPRESA) : "No hay compañías");
+    companyNIT_->setText(chosen ? "NIT " + qt(GLO.NIT) : "Cárguelas con vorn --load");
+    warehouse_->setText(qt(GLO.BODEGA));
+
+    const int open = application_.proceduresRunning();
+    openWindows_->setText(
+        open == 0 ? "Elija una opción del menú" : QString("Ventanas abiertas: %1").arg(open));
+}
+
+bool MainWindow::confirmQuit()
+{
+    return application_.proceduresRunning() == 0 ||
+        QMessageBox::question(this, "Salir",
+            "Hay ventanas abiertas. Lo que no se haya guardado en ellas se perderá.\n\n¿Desea salir?",
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(confirmQuit());
+    if (event->isAccepted())
+        application_.desktop().quit();
+}
+
+} // namespace vorn

@@ -1,0 +1,43 @@
+// The program's own window: the company, the user, the books, and the menu.
+#pragma once
+
+#include "host/application.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace vorn {
+
+struct Menu;
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(Application& application);
+
+    void run(std::string_view procedure, Asking asking);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* makeBanner();
+    QWidget* makeChoices();
+    void addMenus();
+    void addSubject(const Menu& subject);
+    void enableByRights(const QMenu& menu);
+    void showSession();
+    bool confirmQuit();
+
+    Application& application_;
+    Session& session_;
+    QLabel* companyName_ = nullptr;
+    QLabel* companyNIT_ = nullptr;
+    QLabel* openWindows_ = nullptr;
+    QComboBox* company_ = nullptr;
+    QLineEdit* warehouse_ = nullptr;
+};
+
+} // namespace vorn

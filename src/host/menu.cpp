@@ -1,0 +1,39 @@
+#include "host/menu.h"
+
+#include "host/questions.h"
+
+namespace vorn {
+
+const std::vector<Menu>& menus()
+{
+    // clang-format off
+    static const std::vector<Menu> all{
+        {"&Movimientos", {
+        }},
+        {"&Consultas", {
+        }},
+        {"&Reprocesos", {
+        }},
+        {"Comprobantes a&utomáticos", {
+        }},
+        {"&Parámetros", {
+            {"&Parámetros contables", "BrwVCT"},
+            {"", "FrmVCT", loadLedgerParameters},
+            {"&Estado de los períodos", "SlcCPCg"},
+            {"&Consecutivos de comprobantes", "SlcCBTN", askVoucherTypeAndPeriod},
+        }},
+    };
+    // clang-format on
+    return all;
+}
+
+const MenuEntry* findMenuEntry(std::string_view procedure)
+{
+    for (const Menu& menu : menus())
+        for (const MenuEntry& entry : menu.entries)
+            if (entry.procedure == procedure)
+                return &entry;
+    return nullptr;
+}
+
+} // namespace vorn
