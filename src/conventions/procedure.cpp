@@ -92,7 +92,7 @@ void Procedure::editSecurity()
     std::vector<std::string> WEXQUEUECTL;
     for (const Control* control : securedControls())
         WEXQUEUECTL.push_back((*control)->look.name);
-    // TODO: once the editor is defined, WEX045(context, WEXQUEUECTL, securedFields());
+    WEX045(context, WEXQUEUECTL, securedFields());
 }
 
 Response Procedure::dispatch(const Callee& callee, Request request)

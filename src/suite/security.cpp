@@ -51,6 +51,11 @@ bool O_VERIFI(Context& context, std::string_view user, std::string_view, std::st
     return granted.has_value();
 }
 
+ControlRule ruleOf(const SCCRecord& SCC)
+{
+    return {letter(SCC.SCCNOEJEC), letter(SCC.SCCVER)};
+}
+
 bool LEERSPR(Context& context, std::string_view, std::string_view identity)
 {
     return !context.db.query("SELECT 1 FROM SCC WHERE UPPER(PROCEDIMIENTO) = UPPER(?) LIMIT 1", {identity})
@@ -60,10 +65,9 @@ bool LEERSPR(Context& context, std::string_view, std::string_view identity)
 ControlRule LEERSCC(Context& context, std::string_view, std::string_view identity, std::string_view control,
     std::string_view group)
 {
-    const auto SCC = firstRow<SCCRecord>(context.db,
+    return ruleOf(firstRow<SCCRecord>(context.db,
         "UPPER(PROCEDIMIENTO) = UPPER(?) AND UPPER(CONTROL) = UPPER(?) AND GRUPO = ?",
-        {identity, control, group});
-    return {letter(SCC.SCCNOEJEC), letter(SCC.SCCVER)};
+        {identity, control, group}));
 }
 
 TableRule LEERSFL(Context& context, std::string_view table)

@@ -13,6 +13,7 @@ namespace vorn {
 
 class Connection;
 class Context;
+struct SCCRecord;
 
 struct Rights {
     bool A_ADI = false;     // to insert,
@@ -38,6 +39,8 @@ struct ControlRule {
     bool hidden() const { return SCCNOEJEC == '1' && !disabled(); }
     bool disabledOnChange() const { return SCCNOEJEC == '2' && SCCVER != ' '; }
 };
+
+ControlRule ruleOf(const SCCRecord& SCC);
 
 // Whether any group has a rule for a control of the procedure.
 bool LEERSPR(Context& context, std::string_view application, std::string_view identity);

@@ -13,7 +13,7 @@ class WindowComponent {
 public:
     // After every input; with `force`, whether or not anything it depends on has changed.
     virtual void reset(bool force) = 0;
-    virtual void kill() = 0;
+    virtual void kill() {}
 
 protected:
     ~WindowComponent() = default;
