@@ -52,6 +52,8 @@ public:
             return brush(styleOf(cell).background);
         case Qt::DecorationRole:
             return styleOf(cell).icon.empty() ? QVariant() : iconNamed(styleOf(cell).icon);
+        case Qt::AccessibleDescriptionRole:
+            return qt(styleOf(cell).icon);
         case Qt::CheckStateRole:
             if (list_.markable && cell.column() == 0)
                 return rowOf(cell).marked ? Qt::Checked : Qt::Unchecked;
@@ -205,15 +207,14 @@ void ListView::draw(const ControlState& control)
     const bool newRows = newColumns || next.rows != state().rows;
     const bool moved = next.origin + next.current != state().origin + state().current ||
         (newRows && cellsAt(next, next.current) != cellsAt(state(), state().current));
-    const long firstInSight = state().origin + verticalScrollBar()->value();
+    const int first = firstInSightOf(next);
 
     model_->show(next, newRows);
     if (newColumns)
         fits_.assign(next.columns.size(), {});
     if (newRows) {
         updateGeometries();
-        verticalScrollBar()->setValue(
-            int(std::clamp(firstInSight - next.origin, 0L, long(next.rows->size()))));
+        verticalScrollBar()->setValue(first);
     }
     if (moved && !askedForMore_)
         revealCurrent();
@@ -261,6 +262,16 @@ QSize ListView::sizeHint() const
 QSize ListView::minimumSizeHint() const
 {
     return {200, 5 * verticalHeader()->defaultSectionSize()};
+}
+
+// Scrolling keeps the same rows in sight. A long list that is read again has other rows around the current
+// one, which then keeps its place on the screen.
+int ListView::firstInSightOf(const ListState& next) const
+{
+    const int first = verticalScrollBar()->value();
+    if (!askedForMore_ && (state().moreAbove || next.moreAbove))
+        return next.current - std::clamp(state().current - first, 0, rowsInSight() - 1);
+    return int(first + state().origin - next.origin);
 }
 
 // Columns start narrow and widen for the rows that come into sight, until the user sets them.

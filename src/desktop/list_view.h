@@ -28,6 +28,7 @@ private:
         bool setByUser = false;
     };
 
+    int firstInSightOf(const ListState& next) const;
     void fitColumns();
     int leastWidth(int column) const;
     void revealCurrent();

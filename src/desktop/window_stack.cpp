@@ -91,7 +91,7 @@ void WindowStack::carryOutOrders()
         std::visit([this](const auto& each) { carryOut(each); }, order);
     showTop();
     if (!layers_.empty())
-        retired_.clear();
+        std::exchange(retired_, {}); // out of the event filter's sight before they are taken apart
     if (waiting()) {
         showBusy(false);
         deliverPending();
