@@ -5,7 +5,7 @@
 
 namespace vorn {
 
-class WatchedConnection final : public Connection {
+class WatchedConnection : public Connection {
 public:
     explicit WatchedConnection(Connection& real) : real_(real) {}
 

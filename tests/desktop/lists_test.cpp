@@ -1,0 +1,70 @@
+#include "dictionary/context.h"
+#include "dictionary/third_parties.h"
+#include "suite/selection_lists.h"
+#include "support/user.h"
+
+namespace vorn {
+namespace {
+
+constexpr auto list = "?BROWSE:1";
+
+class LongList : public AtTheDesk {
+protected:
+    // Third parties 1000001 and onwards.
+    void openWith(int count)
+    {
+        db.execute(fmt::format("WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < {}) "
+                               "INSERT INTO PRO (CODIGO) SELECT CAST(1000000 + I AS TEXT) FROM N",
+            count));
+        user.watch = [this](std::string_view statement) {
+            if (statement.find("FROM PRO") != statement.npos)
+                readings.emplace_back(statement);
+        };
+        user.start(
+            [this](Context& context) {
+                const Response response = SLCPRO(context);
+                chosen = context.file<PRORecord>().CODIGO;
+                return response;
+            },
+            Request::select);
+    }
+
+    std::string current() { return user.current(list, "Código"); }
+
+    Texts readings;
+    std::string chosen;
+};
+
+VORN_ON_BOTH_ENGINES(LongList);
+
+TEST_P(LongList, OpensEndsAndLocatesWithAFewShortReadings)
+{
+    openWith(50'000);
+    EXPECT_EQ(current(), "1000001");
+    user.keys("{End}{Up}");
+    EXPECT_EQ(current(), "1049999");
+    user.keys("1025{Enter}");
+    EXPECT_EQ(current(), "1025000");
+
+    EXPECT_LT(readings.size(), 20);
+    EXPECT_THAT(readings, testing::Each(testing::HasSubstr("LIMIT")));
+}
+
+TEST_P(LongList, ScrollsThroughEveryRowOnceInBothDirections)
+{
+    openWith(1'500);
+    user.key("End");
+    const ListSight all = user.list(list);
+    ASSERT_EQ(all.rows.size(), 1'500);
+    for (int row = 0; row < 1'500; ++row)
+        ASSERT_EQ(all.rows[row][0], std::to_string(1'000'001 + row));
+    EXPECT_EQ(all.current, 1'500);
+
+    EXPECT_THROW(user.row(list, 1'501), DriveError);
+    user.doubleClick(list, 1'333);
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_EQ(chosen, "1001333");
+}
+
+} // namespace
+} // namespace vorn

@@ -1,0 +1,107 @@
+#include "drive/widgets.h"
+
+#include "desktop/list_view.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+
+namespace vorn {
+namespace {
+
+std::string textOf(const QWidget& widget)
+{
+    if (const auto* entry = qobject_cast<const QLineEdit*>(&widget))
+        return entry->text().toStdString();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return label->buddy() ? withoutAccelerator(label->text()) : label->text().toStdString();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return withoutAccelerator(button->text());
+    if (const auto* dropList = qobject_cast<const QComboBox*>(&widget))
+        return dropList->currentText().toStdString();
+    if (const auto* group = qobject_cast<const QGroupBox*>(&widget))
+        return withoutAccelerator(group->title());
+    if (const auto* sheet = qobject_cast<const QTabWidget*>(&widget))
+        return withoutAccelerator(sheet->tabText(sheet->currentIndex()));
+    if (const auto* progress = qobject_cast<const QProgressBar*>(&widget))
+        return progress->text().toStdString();
+    if (const auto* calendar = qobject_cast<const QCalendarWidget*>(&widget))
+        return calendar->selectedDate().toString("dd.MM.yyyy").toStdString();
+    return {};
+}
+
+// A tab's caption and state are kept by its sheet, two widgets up.
+std::optional<ControlSight> sightOfTab(const QWidget& widget)
+{
+    const auto* sheet =
+        widget.parent() ? qobject_cast<const QTabWidget*>(widget.parent()->parent()) : nullptr;
+    if (!sheet)
+        return std::nullopt;
+    const int index = sheet->indexOf(&widget);
+    return ControlSight{
+        withoutAccelerator(sheet->tabText(index)), widget.isEnabled(), sheet->isTabVisible(index)};
+}
+
+} // namespace
+
+std::string withoutAccelerator(QString caption)
+{
+    for (qsizetype mark = caption.indexOf('&'); mark >= 0; mark = caption.indexOf('&', mark + 1))
+        caption.remove(mark, 1);
+    return caption.toStdString();
+}
+
+Texts choicesOf(const QWidget& widget)
+{
+    Texts choices;
+    if (const auto* dropList = qobject_cast<const QComboBox*>(&widget)) {
+        for (int index = 0; index < dropList->count(); ++index)
+            choices.push_back(dropList->itemText(index).toStdString());
+    } else if (const auto* sheet = qobject_cast<const QTabWidget*>(&widget)) {
+        for (int index = 0; index < sheet->count(); ++index) {
+            const bool offered = sheet->isTabEnabled(index) && sheet->isTabVisible(index);
+            choices.push_back(offered ? withoutAccelerator(sheet->tabText(index)) : "");
+        }
+    } else if (qobject_cast<const QMenu*>(&widget)) {
+        for (const QAction* entry : widget.actions())
+            choices.push_back(entry->isEnabled() ? withoutAccelerator(entry->text()) : "");
+    }
+    return choices;
+}
+
+ControlSight sightOf(const QWidget& widget)
+{
+    if (const auto tab = sightOfTab(widget))
+        return *tab;
+    ControlSight sight{textOf(widget), widget.isEnabled(), !widget.isHidden(), {}, choicesOf(widget)};
+    std::erase(sight.items, "");
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && button->isCheckable())
+        sight.checked = button->isChecked();
+    return sight;
+}
+
+Texts headersOf(const ListView& list)
+{
+    Texts headers;
+    for (int column = 0; column < list.model()->columnCount(); ++column)
+        headers.push_back(list.model()->headerData(column, Qt::Horizontal).toString().toStdString());
+    return headers;
+}
+
+void readRow(const ListView& list, int row, ListSight& sight)
+{
+    const QAbstractItemModel& model = *list.model();
+    Texts& cells = sight.rows.emplace_back();
+    for (int column = 0; column < model.columnCount(); ++column)
+        cells.push_back(model.index(row, column).data().toString().toStdString());
+    if (model.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+        sight.marked.push_back(int(sight.rows.size()));
+}
+
+} // namespace vorn
