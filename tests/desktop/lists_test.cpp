@@ -22,7 +22,7 @@ protected:
         };
         user.start(
             [this](Context& context) {
-                const Response response = SLCPRO(context);
+                const Response response = PABU1::SLCPRO(context);
                 chosen = context.file<PRORecord>().CODIGO;
                 return response;
             },
