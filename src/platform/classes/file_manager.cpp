@@ -5,27 +5,58 @@
 #include "platform/sql/table_sql.h"
 
 #include <cassert>
+#include <numeric>
 
 namespace vorn {
 namespace {
 
-std::string insertInto(const Layout& table)
+using Positions = std::vector<std::size_t>;
+
+Positions allColumns(const Layout& table)
+{
+    Positions columns(table.columns.size());
+    std::iota(columns.begin(), columns.end(), 0);
+    return columns;
+}
+
+// Most columns of a wide table are blank in every row, and their defaults say the same at no cost.
+Positions columnsInUse(const Layout& table, const std::vector<Row>& rows)
+{
+    std::vector<char> used(table.columns.size());
+    used.front() = true; // an INSERT must name one
+    for (const Row& row : rows) {
+        for (std::size_t position = 0; position < used.size(); ++position) {
+            const Value& value = row.at(position);
+            used[position] =
+                used[position] || value.type() != table.columns[position]->type || !value.blank();
+        }
+    }
+    Positions columns = allColumns(table);
+    std::erase_if(columns, [&](std::size_t position) { return !used[position]; });
+    return columns;
+}
+
+std::string insertInto(const Layout& table, const Positions& columns)
 {
     std::vector<std::string> names;
-    for (const Column* column : table.columns)
-        names.emplace_back(column->name);
+    for (const std::size_t position : columns)
+        names.emplace_back(table.columns[position]->name);
     return fmt::format(
         "INSERT INTO {} ({}) VALUES ({})", table.name, join(names, ", "), parameterMarks(names.size()));
 }
 
+Row storedForm(const Layout& table, const Row& row, const Positions& columns)
+{
+    Row stored;
+    stored.reserve(columns.size());
+    for (const std::size_t position : columns)
+        stored.push_back(storedForm(*table.columns[position], row.at(position)));
+    return stored;
+}
+
 Row storedForm(const Layout& table, const Row& row)
 {
-    assert(row.size() >= table.columns.size());
-    Row stored;
-    stored.reserve(table.columns.size());
-    for (const Column* column : table.columns)
-        stored.push_back(storedForm(*column, row[stored.size()]));
-    return stored;
+    return storedForm(table, row, allColumns(table));
 }
 
 // Finds the row only while it has the values that were read, so that checking and writing are one step.
@@ -86,7 +117,7 @@ bool FileManager::nextRow()
 void FileManager::addRow()
 {
     const Layout& table = buffer_.layout();
-    db_.execute(insertInto(table), storedForm(table, buffer_.values()));
+    db_.execute(insertInto(table, allColumns(table)), storedForm(table, buffer_.values()));
 }
 
 void FileManager::rewriteRow(const Row& asRead)
@@ -159,11 +190,12 @@ Parameters FileManager::valuesOf(const KeyDefinition& key) const
 
 void addRows(Connection& db, const Layout& table, const std::vector<Row>& rows)
 {
+    const Positions columns = columnsInUse(table, rows);
     std::vector<Parameters> batch;
     batch.reserve(rows.size());
     for (const Row& row : rows)
-        batch.push_back(storedForm(table, row));
-    db.executeMany(insertInto(table), batch);
+        batch.push_back(storedForm(table, row, columns));
+    db.executeMany(insertInto(table, columns), batch);
 }
 
 } // namespace vorn

@@ -35,7 +35,8 @@ public:
     Row rangeValues() const;
     // Puts those values into the buffer, for a new row.
     void primeRanges();
-    // A condition in SQL, without WHERE, that holds together with the ranges. Empty for none.
+    // A condition in SQL, without WHERE, that holds together with the ranges. Empty for none. The order's
+    // leading columns are better fixed by ranges: behind a filter, a page may walk all the rows before it.
     void setFilter(std::string condition);
     const std::string& filter() const { return filter_; }
 
