@@ -4,6 +4,7 @@
 #include "desktop/keyboard.h"
 #include "desktop/list_view.h"
 #include "desktop/look.h"
+#include "desktop/page_view.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -280,6 +281,7 @@ ControlView* makeView(const ControlState& state)
     case ControlKind::calendar:
         return new CalendarView;
     case ControlKind::pages:
+        return new PageView;
     case ControlKind::column:
     case ControlKind::row:
     case ControlKind::buttons:

@@ -65,6 +65,11 @@ void Mailbox::copyToClipboard(const std::string& text)
     leave(order::Copy{text});
 }
 
+PrintResult Mailbox::print(std::shared_ptr<const Document> document, int copies)
+{
+    return std::get<PrintResult>(ask(order::Print{std::move(document), copies}));
+}
+
 void Mailbox::finish()
 {
     const Lock lock(mutex_);

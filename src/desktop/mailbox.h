@@ -27,6 +27,10 @@ struct Popup {
 struct Copy {
     std::string text;
 };
+struct Print {
+    std::shared_ptr<const Document> document;
+    int copies = 1;
+};
 // The key or click that cancelled a long run has had its effect.
 struct ForgetTypeAhead {};
 struct Finish {};
@@ -34,8 +38,8 @@ struct Finish {};
 } // namespace order
 
 using Order = std::variant<order::Draw, order::Close, Message, order::Stop, order::Popup, order::Copy,
-    order::ForgetTypeAhead, order::Finish>;
-using Reply = std::variant<Input, Button, std::optional<int>>;
+    order::Print, order::ForgetTypeAhead, order::Finish>;
+using Reply = std::variant<Input, Button, std::optional<int>, PrintResult>;
 
 class Mailbox : public Screen {
 public:
@@ -53,6 +57,7 @@ public:
     void stop(const std::string& text) override;
     std::optional<int> popup(const std::vector<PopupItem>& items) override;
     void copyToClipboard(const std::string& text) override;
+    PrintResult print(std::shared_ptr<const Document> document, int copies) override;
     void finish();
 
     // For the GUI thread.

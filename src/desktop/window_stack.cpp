@@ -2,6 +2,7 @@
 
 #include "desktop/boxes.h"
 #include "desktop/look.h"
+#include "desktop/printing.h"
 #include "desktop/window_view.h"
 
 #include <QApplication>
@@ -146,6 +147,11 @@ void WindowStack::carryOut(const order::Popup& popup)
 void WindowStack::carryOut(const order::Copy& copy)
 {
     QApplication::clipboard()->setText(qt(copy.text));
+}
+
+void WindowStack::carryOut(const order::Print& print)
+{
+    resume(printDocument(*print.document, print.copies, top()));
 }
 
 void WindowStack::carryOut(const order::ForgetTypeAhead&)

@@ -49,6 +49,7 @@ private:
     void carryOut(const order::Stop& stop);
     void carryOut(const order::Popup& popup);
     void carryOut(const order::Copy& copy);
+    void carryOut(const order::Print& print);
     void carryOut(const order::ForgetTypeAhead&);
     void carryOut(const order::Finish&);
 

@@ -188,6 +188,8 @@ struct PopupItem {
     bool enabled = true;
 };
 
+enum class PrintResult { printed, cancelled, noPrinter, failed };
+
 // Unwinds a procedure when the user ends the program. Not a std::exception, so that no handler of ordinary
 // failures stops it; open transactions roll back on the way.
 struct ProgramEnded {};
@@ -215,6 +217,8 @@ public:
     // The index of the item chosen, if any.
     virtual std::optional<int> popup(const std::vector<PopupItem>& items) = 0;
     virtual void copyToClipboard(const std::string& text) = 0;
+    // Sends so many copies of the pages to the printer that the user chooses, where there are printers.
+    virtual PrintResult print(std::shared_ptr<const Document>, int) { return PrintResult::noPrinter; }
 };
 
 } // namespace vorn
