@@ -1,10 +1,13 @@
 #include "frame/exports.h"
+#include "reprocessing/procedures.h"
 
 namespace vorn {
 
 std::vector<Export> reprocessingExports()
 {
-    return {};
+    return {
+        VORN_EXPORT(RptCueFalta),
+    };
 }
 
 } // namespace vorn
