@@ -44,7 +44,7 @@ TEST_P(LongList, OpensEndsAndLocatesWithAFewShortReadings)
     user.keys("{End}{Up}");
     EXPECT_EQ(current(), "1049999");
     user.keys("1025{Enter}");
-    EXPECT_EQ(current(), "1025000");
+    EXPECT_EQ(chosen, "1025000");
 
     EXPECT_LT(readings.size(), 20);
     EXPECT_THAT(readings, testing::Each(testing::HasSubstr("LIMIT")));
