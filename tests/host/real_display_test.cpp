@@ -1,0 +1,74 @@
+// The program itself, on an X server, typed into from outside.
+#include "host/program.h"
+#include "support/books.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+#include <gmock/gmock.h>
+
+namespace vorn {
+namespace {
+
+class RealDisplay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1366x768x24"});
+        ASSERT_TRUE(server_.waitForReadyRead(patience)) << "Xvfb did not start";
+        vorn.environment.insert("DISPLAY", ":" + server_.readLine().trimmed());
+    }
+
+    void TearDown() override
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+
+    void xdotool(const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(vorn.environment);
+        tool.start("xdotool", arguments);
+        ASSERT_TRUE(tool.waitForFinished(patience) && tool.exitCode() == 0)
+            << qPrintable(arguments.join(' '));
+    }
+
+    // There is no window manager to hand the keyboard to a window.
+    void turnTo(const QString& title)
+    {
+        xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+    }
+
+    Program vorn;
+
+private:
+    static constexpr int patience = 60'000;
+    QProcess server_;
+};
+
+TEST_F(RealDisplay, AParameterIsChangedFromTheMenuByKeyboardAlone)
+{
+    vorn.start({});
+    ASSERT_NO_FATAL_FAILURE(turnTo("^Vorn - Contabilidad$"));
+    xdotool({"key", "alt+p", "p"});
+    ASSERT_NO_FATAL_FAILURE(turnTo("^Par.*metros$"));
+    // All at once, before the form has had the time to open.
+    xdotool({"type", "--delay", "0", "\r30.06.2026\tXY\r"});
+
+    const auto db = connect(vorn.inHome(".local/share/vorn/libros.db"));
+    const auto parameters = [&] {
+        return rowTexts(*db, "SELECT FCIERRE, CBTEPRECIERRE FROM VCT ORDER BY COMPANIA")[0];
+    };
+    for (const QDeadlineTimer deadline(30'000); parameters() == "20251231|PC" && !deadline.hasExpired();)
+        QThread::msleep(20);
+    EXPECT_EQ(parameters(), "20260630|XY");
+
+    turnTo("^Vorn - Contabilidad$");
+    xdotool({"key", "ctrl+q"});
+    turnTo("^Salir$");
+    xdotool({"key", "alt+s"});
+    EXPECT_EQ(vorn.wait().code, 0);
+}
+
+} // namespace
+} // namespace vorn
