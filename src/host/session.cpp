@@ -13,9 +13,11 @@ namespace {
 
 std::string userOf(const Connection& db, const Options& options)
 {
-    if (!db.role().empty())
-        return db.role();
-    return options.user.empty() ? "ADMIN" : options.user;
+    if (db.role().empty())
+        return options.user.empty() ? "ADMIN" : options.user;
+    if (!options.user.empty())
+        throw UsageError("En PostgreSQL el usuario es el rol que se conecta: no se admite --user");
+    return db.role();
 }
 
 std::vector<Company> readCompanies(Connection& db)
@@ -41,8 +43,6 @@ bool fits(const Column& column, std::string_view text)
 Session::Session(const Options& options, Connect connect)
     : connect_(std::move(connect)), location_(options.db.empty() ? defaultBooks() : options.db)
 {
-    if (isServerAddress(location_) && !options.user.empty())
-        throw UsageError("En PostgreSQL el usuario es el rol que se conecta: no se admite --user");
     const auto db = this->connect();
     checkSchemaVersion(*db);
     signIn(*db, userOf(*db, options));

@@ -65,7 +65,6 @@ TEST(CommandLine, BadInputGetsOneLineAndLeavesNoFileBehind)
         {{"--db", "otros.db", "--create", "--load", "mal"}, failure, "CIA.csv:1"},
         {{"--db", "nada/otros.db", "--create"}, failure, "nada/otros.db"},
         {{"--db", "postgresql://ana:secreto@127.0.0.1:1/libros"}, failure, "127.0.0.1"},
-        {{"--db", "postgresql://ana:secreto@127.0.0.1:1/libros", "--user", "ADMIN"}, misuse, "--user"},
     };
     for (const auto& [arguments, code, words] : cases)
         expectOneLine(vorn.run(arguments), code, words);
@@ -102,6 +101,9 @@ TEST_P(CreateAndLoad, ChangeAllOrNothing)
     expectOneLine(vorn.run({"--db", books, "--create"}), failure, "tablas");
     expectOneLine(vorn.run({"--db", books, "--load", "mal"}), failure, "mal/CIA.csv:3");
     EXPECT_THAT(db.query("SELECT EMPRESA FROM CIA"), ElementsAre(Row{"Ñandú"}));
+
+    if (GetParam() == Engine::postgresql)
+        expectOneLine(vorn.run({"--db", books, "--user", "ADMIN"}), misuse, "--user");
 
     db.execute("UPDATE VORN_SCHEMA SET VERSION = VERSION + 1");
     expectOneLine(vorn.run({"--db", books}), failure, "más reciente");
