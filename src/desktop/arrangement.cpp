@@ -1,5 +1,7 @@
 #include "desktop/arrangement.h"
 
+#include "desktop/look.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -46,10 +48,29 @@ const ControlState& leader(const ControlState& control)
     return defers ? leader(control.children.front()) : control;
 }
 
+bool hasPrompts(const ControlState& column)
+{
+    return std::ranges::any_of(
+        column.children, [](const auto& line) { return !leader(line).prompt.empty(); });
+}
+
 // A field without a prompt stands under the other fields, not under their prompts.
 bool linesUpWithFields(const ControlState& control)
 {
     return control.kind >= Kind::display && control.kind <= Kind::checkBox && !control.prominent;
+}
+
+// Groups that stand one under another line their fields up with one another.
+int widestPromptOfGroups(const ControlState& column, const QFontMetrics& font)
+{
+    int widest = 0;
+    for (const ControlState& group : column.children) {
+        if (group.kind != Kind::group)
+            continue;
+        for (const ControlState& line : group.children)
+            widest = std::max(widest, font.size(Qt::TextShowMnemonic, qt(leader(line).prompt)).width());
+    }
+    return widest;
 }
 
 class Arranger {
@@ -93,6 +114,11 @@ private:
         sheet.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
+    QGridLayout& gridOf(const ControlState& column)
+    {
+        return static_cast<QGridLayout&>(*placed[column.id].view->widget().layout());
+    }
+
     // Null when the control has none, or it is placed already.
     QLabel* promptOf(const ControlState& control)
     {
@@ -111,8 +137,7 @@ private:
         grid->setContentsMargins(margin, margin, margin, margin);
         grid->setSpacing(gap);
         grid->setColumnStretch(1, 1);
-        const bool prompted = std::ranges::any_of(
-            column.children, [](const auto& each) { return !leader(each).prompt.empty(); });
+        const int groupPrompts = widestPromptOfGroups(column, widget.fontMetrics());
 
         int line = 0;
         int shares = 0;
@@ -120,11 +145,13 @@ private:
             QLabel* prompt = promptOf(leader(child));
             if (prompt)
                 grid->addWidget(prompt, line, 0);
-            const bool indented = prompt || (prompted && linesUpWithFields(child));
+            const bool indented = prompt || (hasPrompts(column) && linesUpWithFields(child));
             auto* cells = new QHBoxLayout;
             grid->addLayout(cells, line, indented ? 1 : 0, 1, indented ? 1 : 2);
             if (append(child, *cells) == 0 && child.kind != Kind::buttons)
                 cells->addStretch(1);
+            if (child.kind == Kind::group && hasPrompts(child))
+                gridOf(child).setColumnMinimumWidth(0, groupPrompts);
             shares += heightShare(child);
             grid->setRowStretch(line++, heightShare(child));
         }

@@ -226,6 +226,7 @@ class CalendarView : public ViewOf<QCalendarWidget> {
 public:
     CalendarView()
     {
+        setMinimumWidth(280);
         setVerticalHeaderFormat(NoVerticalHeader);
         connect(this, &QCalendarWidget::selectionChanged, [this] { reportDate(Kind::pickDate); });
         connect(this, &QCalendarWidget::activated, [this] { reportDate(Kind::confirmDate); });

@@ -82,7 +82,7 @@ private:
 
 namespace {
 
-constexpr int cellPadding = 16;
+constexpr int cellPadding = 18;
 constexpr int iconRoom = 22;
 constexpr QRgb unfocusedHighlight = 0xCFDFF2;
 
@@ -124,7 +124,7 @@ public:
     {
         const bool grouped = std::ranges::any_of(
             list_.state().columns, [](const ListColumn& column) { return !column.group.empty(); });
-        return {0, (fontMetrics().height() + 8) * (grouped ? 2 : 1)};
+        return {0, (fontMetrics().height() + 12) * (grouped ? 2 : 1)};
     }
 
 private:
@@ -256,7 +256,7 @@ QSize ListView::sizeHint() const
 {
     const int width =
         horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return {std::clamp(width, 420, 1100), 15 * verticalHeader()->defaultSectionSize()};
+    return {std::clamp(width, 420, 1200), 15 * verticalHeader()->defaultSectionSize()};
 }
 
 QSize ListView::minimumSizeHint() const
@@ -286,8 +286,7 @@ void ListView::fitColumns()
         ColumnFit& fit = fits_[column];
         if (fit.setByUser)
             continue;
-        int width = fit.longestText < 0 ? leastWidth(column) : columnWidth(column);
-        fit.longestText = std::max<qsizetype>(fit.longestText, 0);
+        int width = fit.width > 0 ? fit.width : leastWidth(column);
         for (int row = first; row < end; ++row) {
             const QModelIndex cell = model_->index(row, column);
             const QString text = cell.data().toString();
@@ -298,7 +297,8 @@ void ListView::fitColumns()
             const int needed = fontMetrics().horizontalAdvance(text) + cellPadding + (adorned ? iconRoom : 0);
             width = std::max(width, std::min(needed, widest));
         }
-        setColumnWidth(column, width);
+        if (std::exchange(fit.width, width) != width)
+            setColumnWidth(column, width);
     }
 }
 
@@ -366,6 +366,7 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 void ListView::showEvent(QShowEvent* event)
 {
     QTableView::showEvent(event);
+    horizontalHeader()->setStretchLastSection(true); // not before the window has been measured
     updateGeometries();
     revealCurrent();
     fitColumns();

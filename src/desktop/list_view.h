@@ -24,7 +24,8 @@ public:
 
 private:
     struct ColumnFit {
-        qsizetype longestText = -1;
+        int width = 0;
+        qsizetype longestText = 0;
         bool setByUser = false;
     };
 

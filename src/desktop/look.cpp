@@ -1,17 +1,76 @@
 #include "desktop/look.h"
 
+#include "desktop/list_view.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QTranslator>
-#include <QWidget>
 
 #include <map>
 
 namespace vorn {
 namespace {
+
+constexpr QRgb green = 0x2E8540;
+constexpr QRgb red = 0xC0392B;
+constexpr QRgb amber = 0xD98E04;
+constexpr QRgb blue = 0x2F6FB5;
+constexpr QRgb grey = 0x4A4F57;
+
+// Icons are glyphs of a font that the program needs anyway.
+struct Glyph {
+    const char* character;
+    QRgb colour;
+    bool onDisc = false;
+};
+
+const std::map<QString, Glyph> glyphs = {
+    {"aceptar.ico", {"✔", green}},
+    {"cancelar.ico", {"✖", red}},
+    {"exits.ico", {"➜", grey}},
+    {"ayuda.ico", {"?", blue}},
+    {"a.ico", {"✚", green}},
+    {"c.ico", {"✎", blue}},
+    {"b.ico", {"▬", red}},
+    {"boxon.ico", {"☑", green}},
+    {"boxoff.ico", {"☐", grey}},
+    {"qkqbe.ico", {"▼", blue}},
+    {"qkload.ico", {"☰", blue}},
+    {"calendar", {"▦", blue}},
+};
+
+const std::map<QStyle::StandardPixmap, Glyph> standardGlyphs = {
+    {QStyle::SP_MessageBoxInformation, {"i", blue, true}},
+    {QStyle::SP_MessageBoxQuestion, {"?", blue, true}},
+    {QStyle::SP_MessageBoxWarning, {"!", amber, true}},
+    {QStyle::SP_MessageBoxCritical, {"✖", red, true}},
+};
+
+QPixmap draw(const Glyph& glyph)
+{
+    constexpr int side = 64;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(glyph.onDisc ? side * 2 / 3 : side - 4);
+    font.setBold(true);
+    painter.setFont(font);
+    if (glyph.onDisc) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(glyph.colour));
+        painter.drawEllipse(pixmap.rect());
+    }
+    painter.setPen(glyph.onDisc ? Qt::white : QColor(glyph.colour));
+    const QRect ink = QFontMetrics(font).tightBoundingRect(glyph.character);
+    painter.drawText(pixmap.rect().center() - ink.center(), glyph.character);
+    painter.end();
+    return pixmap;
+}
 
 class Style : public QProxyStyle {
 public:
@@ -33,61 +92,35 @@ public:
             return QProxyStyle::styleHint(hint, option, widget, details);
         }
     }
+
+    // Air between the columns of a list.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return 6;
+        if (metric == PM_FocusFrameHMargin && dynamic_cast<const ListView*>(widget))
+            return 5;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const auto glyph = standardGlyphs.find(icon);
+        return glyph == standardGlyphs.end() ? QProxyStyle::standardIcon(icon, option, widget)
+                                             : draw(glyph->second);
+    }
 };
 
 QPalette lightPalette()
 {
     QPalette palette(QColor(0xF1F2F4), QColor(0xF1F2F4));
     palette.setColor(QPalette::AlternateBase, QColor(0xF5F8FB));
-    palette.setColor(QPalette::Highlight, QColor(0x2F6FB5));
+    palette.setColor(QPalette::Highlight, blue);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEBECEE));
     for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(0x7C8087));
     return palette;
-}
-
-// Icons are glyphs of a font that the program needs anyway, so they are sharp at any scale.
-struct Glyph {
-    const char* character;
-    QRgb colour;
-};
-
-constexpr QRgb green = 0x2E8540;
-constexpr QRgb red = 0xC0392B;
-constexpr QRgb blue = 0x2F6FB5;
-constexpr QRgb grey = 0x4A4F57;
-
-const std::map<QString, Glyph> glyphs = {
-    {"aceptar.ico", {"✔", green}},
-    {"cancelar.ico", {"✖", red}},
-    {"exits.ico", {"➜", grey}},
-    {"ayuda.ico", {"?", blue}},
-    {"a.ico", {"✚", green}},
-    {"c.ico", {"✎", blue}},
-    {"b.ico", {"▬", red}},
-    {"boxon.ico", {"☑", green}},
-    {"boxoff.ico", {"☐", grey}},
-    {"qkqbe.ico", {"▼", blue}},
-    {"qkload.ico", {"☰", blue}},
-    {"calendar", {"▦", blue}},
-};
-
-QPixmap draw(const Glyph& glyph)
-{
-    constexpr int side = 64;
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(side - 4);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(glyph.colour));
-    const QRect ink = QFontMetrics(font).tightBoundingRect(glyph.character);
-    painter.drawText(pixmap.rect().center() - ink.center(), glyph.character);
-    painter.end();
-    return pixmap;
 }
 
 } // namespace

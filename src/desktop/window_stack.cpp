@@ -216,7 +216,7 @@ void WindowStack::showTop()
 {
     if (!std::exchange(topChanged_, false))
         return;
-    std::erase_if(pending_, [](const auto& action) { return std::holds_alternative<Click>(action); });
+    forgetClicks();
     if (QWidget* window = top(); window && window->windowType() != Qt::Popup) {
         window->raise();
         window->activateWindow();
@@ -343,10 +343,19 @@ void WindowStack::deliver(const TypedKey& key)
 void WindowStack::deliver(const Click& click)
 {
     auto* window = dynamic_cast<WindowView*>(listener_);
-    if (!window || !click.stillApplies())
+    if (!window || !click.stillApplies()) {
+        // What followed a click on a row that has gone was meant for that row.
+        if (click.input.kind == Input::Kind::clickRow)
+            forgetClicks();
         return;
+    }
     buttonInHand_ = click.input.kind == Input::Kind::press ? click.input.control : 0;
     resume(window->handOver(click.input));
+}
+
+void WindowStack::forgetClicks()
+{
+    std::erase_if(pending_, [](const auto& action) { return std::holds_alternative<Click>(action); });
 }
 
 void WindowStack::answerBox(Reply reply)

@@ -69,6 +69,7 @@ private:
     void deliverPending();
     void deliver(const TypedKey& key);
     void deliver(const Click& click);
+    void forgetClicks();
     void answerBox(Reply reply);
     void resume(Reply reply);
 

@@ -32,6 +32,16 @@ void setShown(QWidget& widget, bool shown)
         widget.setVisible(shown);
 }
 
+// Qt keeps what it measured before the texts were there, as long as the window is not shown.
+void forgetMeasures(QWidget& window)
+{
+    window.ensurePolished();
+    for (QWidget* child : window.findChildren<QWidget*>())
+        child->updateGeometry();
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->invalidate();
+}
+
 } // namespace
 
 WindowView::WindowView(const WindowState& state, Reporter reporter)
@@ -65,6 +75,7 @@ void WindowView::connectControls()
 void WindowView::open(QWidget* below)
 {
     keepAbove(below);
+    forgetMeasures(*this);
     layout()->activate();
     resize(sizeHint().boundedTo(largestWindow));
 

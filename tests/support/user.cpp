@@ -1,5 +1,6 @@
 #include "support/user.h"
 
+#include "desktop/look.h"
 #include "drive/workstation.h"
 #include "platform/classes/ini_class.h"
 #include "platform/runtime/text.h"
@@ -176,7 +177,12 @@ Driver& User::acting()
 
 Driver& User::looking()
 {
-    return workstation().driver();
+    Driver& driver = workstation().driver();
+    const WindowSight window = driver.window();
+    EXPECT_TRUE(window.width <= largestWindow.width() && window.height <= largestWindow.height())
+        << fmt::format(
+               "{} takes {}x{}, too much for a small screen", window.procedure, window.width, window.height);
+    return driver;
 }
 
 int User::columnOf(const std::string& list, const std::string& header)
