@@ -48,6 +48,7 @@ MainWindow::MainWindow(Application& application) : application_(application), se
     layout->addWidget(makeBanner());
     layout->addWidget(makeChoices(), 1);
     openWindows_ = plainLabel("openWindows");
+    openWindows_->setIndent(margin);
     statusBar()->addWidget(openWindows_, 1);
     addMenus();
     showSession();
@@ -84,6 +85,7 @@ QWidget* MainWindow::makeChoices()
         if (session_.globals().GLO.CIAUSR == company.code)
             company_->setCurrentIndex(company_->count() - 1);
     }
+    company_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     company_->setToolTip("Las ventanas ya abiertas siguen en su compañía");
     connect(company_, &QComboBox::currentIndexChanged, this, [this](int index) {
         session_.chooseCompany(session_.companies()[index]);

@@ -212,7 +212,7 @@ private:
                     .tip("Sin esta marca, las mismas reglas rigen para todos los grupos").enabledWhen(ruled),
                 flagBox(SFL.shown.SFLNOEJEC, "Nadie abre su formulario")
                     .tip("Se deshace desde la seguridad de cualquier otra ventana")),
-            fieldList_.list("?CAMPOS", {{"Campo", "", "@s24"}, {"Etiqueta", "", "@s20"}, {"Reglas", "", "@s36"}}),
+            fieldList_.list("?CAMPOS", {{"Campo", "", "@s24"}, {"Grupo", "", "@s6"}, {"Etiqueta", "", "@s20"}, {"Reglas", "", "@s36"}}),
             column(entry(SFC.shown.ETIQUETA, "&Etiqueta :").tip("Reemplaza el título del campo"), std::move(flags))
                 .enabledWhen(ruled).enabledWhen([this] { return !fieldList_.empty(); }));
         // clang-format on
@@ -268,7 +268,8 @@ private:
             if (LOC.TABLA != ARCHIVO)
                 continue;
             const SFCRecord& rule = SFC.at(keys.emplace_back(Row{ARCHIVO, NOMBRECAMPO, group}));
-            rows.push_back({{NOMBRECAMPO, rule.ETIQUETA, describeFlags(rule)}});
+            rows.push_back(
+                {{NOMBRECAMPO, group.empty() ? "Todos" : group, rule.ETIQUETA, describeFlags(rule)}});
         }
         fieldList_.fill(std::move(rows));
         if (!fieldList_.empty())
