@@ -1,5 +1,6 @@
 #include "frame/vorn1.h"
 
+#include "journal/procedures.h"
 #include "platform/runtime/text.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +56,14 @@ TEST(Exports, AreFoundInAnyCaseWithOrWithoutThePrefix)
     }
     for (const char* name : {"", "VORN1:", "Brw", "PABU0:SLCCPCG"})
         EXPECT_EQ(findExport(name), nullptr) << name;
+}
+
+TEST(Exports, HandOverTheProcedureOnlyUnderItsOwnSignature)
+{
+    const Export& procedure = *findExport("VORN1:BRWVCT");
+    EXPECT_EQ(procedure.as<Response(Context&)>(), &BrwVCT);
+    EXPECT_EQ(procedure.as<Response(Context&, int)>(), nullptr);
+    EXPECT_EQ(procedure.identity(), "Vorn1:BrwVCT");
 }
 
 } // namespace
