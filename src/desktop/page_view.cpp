@@ -16,6 +16,7 @@ constexpr int gap = 14; // around each page, in pixels
 
 PageView::PageView()
 {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
         bar->setSingleStep(40);
     // Unlike a change of value, an action is always the user's.
@@ -28,11 +29,8 @@ void PageView::draw(const ControlState& state)
     if (document_ != state.document || zoom_ != state.zoom) {
         if (std::exchange(document_, state.document) != state.document)
             logo_ = loadLogo(document_->logo);
-        const double pagesScrolled = verticalScrollBar()->value() * 1.0 / pitch();
         zoom_ = state.zoom;
-        fitScrollBars();
-        verticalScrollBar()->setValue(qRound(pagesScrolled * pitch()));
-        viewport()->update();
+        rescale();
     }
 
     if (std::exchange(pageAskedFor_, state.value) == state.value)
@@ -72,7 +70,7 @@ void PageView::paintEvent(QPaintEvent*)
         painter.resetTransform();
         painter.translate(left, gap + page * pitch() - top);
         painter.fillRect(QRect({}, pageSize()), Qt::white);
-        painter.scale(scale(), scale());
+        painter.scale(scale_, scale_);
         paintPage(painter, *document_, document_->pages[page], logo_);
     }
 }
@@ -80,23 +78,29 @@ void PageView::paintEvent(QPaintEvent*)
 void PageView::resizeEvent(QResizeEvent*)
 {
     if (document_)
-        fitScrollBars();
-}
-
-double PageView::scale() const
-{
-    constexpr double pixelsPerInch = 96;
-    return pixelsPerInch / unitsPerInch * zoom_ / 100;
+        rescale();
 }
 
 QSize PageView::pageSize() const
 {
-    return QSize(document_->width, document_->height) * scale();
+    return QSize(document_->width, document_->height) * scale_;
 }
 
 int PageView::pitch() const
 {
     return pageSize().height() + gap;
+}
+
+// At 100 % a page has its real size, or the view's width when that is less.
+void PageView::rescale()
+{
+    constexpr double realSize = 96.0 / unitsPerInch;
+    const double pagesScrolled = 1.0 * verticalScrollBar()->value() / pitch();
+    scale_ = std::clamp((viewport()->width() - 2.0 * gap) / document_->width, realSize / 4, realSize) *
+        zoom_ / 100;
+    fitScrollBars();
+    verticalScrollBar()->setValue(qRound(pagesScrolled * pitch()));
+    viewport()->update();
 }
 
 void PageView::fitScrollBars()

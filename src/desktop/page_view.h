@@ -23,9 +23,9 @@ private:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-    double scale() const;
     QSize pageSize() const;
     int pitch() const;
+    void rescale();
     void fitScrollBars();
     void turnTo(int page);
     void takeScroll(int position);
@@ -33,6 +33,7 @@ private:
     std::shared_ptr<const Document> document_;
     QImage logo_;
     int zoom_ = 100;
+    double scale_ = 0; // pixels to a unit of the page
     int page_ = 0;
     int pageAskedFor_ = 0;
     // The procedure repeats these a moment later, by when the user has scrolled on: they are no orders.
