@@ -81,9 +81,9 @@ public:
             words({std::ssize(characters)}) + wholeWords(characters) + words({mark.y, mark.x}));
     }
 
-    void fill(const Mark& mark)
+    void fill(const Mark& mark, Colour colour)
     {
-        select(Function::createBrush, words({0}) + colourBytes(document_.colour(mark)) + words({0}));
+        select(Function::createBrush, words({0}) + colourBytes(colour) + words({0}));
         record(Function::rectangle, words({mark.y + mark.height, mark.x + mark.width, mark.y, mark.x}));
     }
 
@@ -150,13 +150,17 @@ private:
 std::string metafile(const Document& document, const Page& page)
 {
     MetafileWriter writer(document);
+    // Without the sheet itself, viewers crop the margins away.
+    writer.fill({.width = static_cast<std::int16_t>(document.width),
+                    .height = static_cast<std::int16_t>(document.height)},
+        0xFFFFFF);
     for (const Mark& mark : page.marks()) {
         if (mark.isText())
             writer.drawText(mark, page.text(mark));
         else if (mark.kind == Mark::Kind::logo)
             writer.drawLogo(mark);
         else
-            writer.fill(mark);
+            writer.fill(mark, document.colour(mark));
     }
     return writer.finish();
 }

@@ -23,7 +23,7 @@ QFont pageFont(const Typeface& typeface, bool bold, int size)
 QImage loadLogo(const std::string& path)
 {
     constexpr int mostPixels = 400;
-    QImage picture(QString::fromStdString(path));
+    QImage picture = path.empty() ? QImage() : QImage(QString::fromStdString(path));
     if (picture.isNull())
         return {};
     if (std::max(picture.width(), picture.height()) > mostPixels)
