@@ -13,6 +13,7 @@ const std::vector<Menu>& menus()
         {"&Consultas", {
         }},
         {"&Reprocesos", {
+            {"&Cuentas no encontradas", "RptCueFalta"},
         }},
         {"Comprobantes a&utomáticos", {
         }},
