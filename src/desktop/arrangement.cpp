@@ -30,9 +30,13 @@ bool isCanvas(const ControlState& control)
 // Its share of the spare width of a row.
 int widthShare(const ControlState& control)
 {
-    const bool fills = isCanvas(control) || control.kind == Kind::progress ||
-        (isContainer(control) && control.kind != Kind::buttons);
-    return std::max(control.stretch, int(fills));
+    return std::max(control.stretch, int(growsTaller(control) || control.kind == Kind::spacer));
+}
+
+// Whether it takes the spare width that no other has a share of.
+bool fillsWidth(const ControlState& control)
+{
+    return isContainer(control) || control.kind == Kind::progress;
 }
 
 // Its share of the spare height of a column.
@@ -148,7 +152,7 @@ private:
             const bool indented = prompt || (hasPrompts(column) && linesUpWithFields(child));
             auto* cells = new QHBoxLayout;
             grid->addLayout(cells, line, indented ? 1 : 0, 1, indented ? 1 : 2);
-            if (append(child, *cells) == 0 && child.kind != Kind::buttons)
+            if (!append(child, *cells))
                 cells->addStretch(1);
             if (child.kind == Kind::group && hasPrompts(child))
                 gridOf(child).setColumnMinimumWidth(0, groupPrompts);
@@ -164,27 +168,30 @@ private:
         auto* cells = new QHBoxLayout(&widget);
         cells->setContentsMargins(0, row.kind == Kind::buttons ? gap / 2 : 0, 0, 0);
         cells->setSpacing(gap);
-        int shares = 0;
+        bool filled = false;
         for (const ControlState& child : row.children)
-            shares += append(child, *cells);
-        if (shares == 0)
+            filled |= append(child, *cells);
+        if (!filled)
             cells->insertStretch(row.kind == Kind::buttons ? 0 : -1, 1);
     }
 
-    // Adds a control with its prompt and companions; answers how much of the spare width they take.
-    int append(const ControlState& control, QHBoxLayout& cells)
+    // Adds a control with its prompt and companions; answers whether they take up the spare width.
+    bool append(const ControlState& control, QHBoxLayout& cells)
     {
         if (QLabel* prompt = promptOf(control)) {
             prompt->setIndent(cells.count() > 0 ? gap : 0);
             cells.addWidget(prompt);
         }
-        int shares = widthShare(control);
-        cells.addWidget(build(control), shares);
+        QWidget* widget = build(control);
+        if (fillsWidth(control))
+            widget->setSizePolicy(QSizePolicy::Expanding, widget->sizePolicy().verticalPolicy());
+        cells.addWidget(widget, widthShare(control));
+        bool filled = fillsWidth(control) || widthShare(control) > 0;
         if (!isContainer(control)) {
             for (const ControlState& companion : control.children)
-                shares += append(companion, cells);
+                filled |= append(companion, cells);
         }
-        return shares;
+        return filled;
     }
 };
 

@@ -105,7 +105,10 @@ public:
         width_ = widthFor(*this, state.picture);
         if (!state.prompt.empty()) {
             setFrameShape(QFrame::StyledPanel);
-            setContentsMargins(4, 3, 4, 3);
+            setMargin(3);
+            setIndent(1);
+            setBackgroundRole(QPalette::Window);
+            setAutoFillBackground(true);
             width_ += 14;
         }
     }

@@ -35,7 +35,7 @@ const std::map<QString, Glyph> glyphs = {
     {"a.ico", {"✚", green}},
     {"c.ico", {"✎", blue}},
     {"b.ico", {"▬", red}},
-    {"boxon.ico", {"☑", green}},
+    {"boxon.ico", {"✔", green, true}},
     {"boxoff.ico", {"☐", grey}},
     {"qkqbe.ico", {"▼", blue}},
     {"qkload.ico", {"☰", blue}},

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QPainter>
 #include <QScreen>
 
 namespace vorn {
@@ -57,6 +58,14 @@ WindowView::WindowView(const WindowState& state, Reporter reporter)
     }
     connectControls();
     draw(state);
+}
+
+// An outline, for displays that draw no frames around windows.
+void WindowView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void WindowView::connectControls()

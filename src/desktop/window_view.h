@@ -33,6 +33,7 @@ public:
     void dismiss() override;
 
 private:
+    void paintEvent(QPaintEvent*) override;
     void connectControls();
     void draw(const ControlState& state);
     ControlView* focusedView() const;
