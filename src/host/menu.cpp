@@ -14,6 +14,9 @@ const std::vector<Menu>& menus()
         }},
         {"&Reprocesos", {
             {"&Cuentas no encontradas", "RptCueFalta"},
+            {"&Reconstrucción de saldos", "WinRecSAC"},
+            {"Reconstrucción de saldos, versión &anterior", "WinRecSACCOPY"},
+            {"&Totalizar movimientos", "WinSumMCP"},
         }},
         {"Comprobantes a&utomáticos", {
         }},

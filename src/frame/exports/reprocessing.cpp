@@ -7,6 +7,10 @@ std::vector<Export> reprocessingExports()
 {
     return {
         VORN_EXPORT(RptCueFalta),
+        VORN_EXPORT(WinRecSAC),
+        VORN_EXPORT(WinRecSACxxxx),
+        VORN_EXPORT(WinRecSACCOPY),
+        VORN_EXPORT(WinSumMCP),
     };
 }
 

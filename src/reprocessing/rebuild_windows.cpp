@@ -1,0 +1,178 @@
+// The windows from which the account balances are rebuilt.
+#include "reprocessing/periods_window.h"
+#include "reprocessing/procedures.h"
+#include "reprocessing/reprocessing_run.h"
+
+namespace vorn {
+namespace {
+
+constexpr const char* title = "Reconstruccion de Saldos Contables";
+constexpr const char* messageCaption = "Reconstrucción de Saldos";
+
+class BalancesWindow : public PeriodsWindow {
+public:
+    using PeriodsWindow::PeriodsWindow;
+
+protected:
+    void takeStartPeriod() override
+    {
+        PeriodsWindow::takeStartPeriod();
+        startPeriod_.readClosingDate({}, MessageIcon::exclamation);
+    }
+
+    void carryOut(Selection selection, ReprocessingPlan plan)
+    {
+        context.QCUEFALTA.clear();
+        ReprocessingRun run(context, std::move(plan), [this](const std::string& text, int percent) {
+            GLO.TREG = percent;
+            showProgress(text);
+            redraw();
+        });
+        processEach(selection, [&](const LedgerPeriod& period) {
+            const bool done = run.process(period);
+            takeLinesLeftOut(run.linesLeftOut());
+            return done;
+        });
+
+        showProgress({});
+        message(run.closingMessage(), messageCaption, MessageIcon::exclamation);
+        finish(selection);
+        if (!context.QCUEFALTA.empty())
+            call(RptCueFalta, Request::none);
+    }
+
+    // An empty text when the run is over.
+    virtual void showProgress(std::string_view text) = 0;
+    virtual void takeLinesLeftOut(const std::vector<MissingAccount>&) {}
+};
+
+struct RebuildLocals : Record {
+    VORN_RECORD(RebuildLocals, "LOC");
+    VORN_TEXT(PROCESO, 1);
+    VORN_TEXT(DSCPRO, 255);
+    VORN_TEXT(DSCPORCENT, 20);
+};
+
+class RebuildWindow : public BalancesWindow {
+public:
+    using BalancesWindow::BalancesWindow;
+
+private:
+    Control layout() override
+    {
+        const std::vector<Item> processes{
+            {"Reconstruir Saldos", "R"}, {"Totalizar Movimientos Contables", "T"}, {"Ambos", "A"}};
+        return window(title, startPeriodEntry(), closingDateDisplay(),
+            dropList(LOC.PROCESO, "Proceso a Realizar :", processes), periodList(),
+            group("Procesados ...", display(LOC.DSCPRO, {}, "@s80"),
+                row(progress(GLO.TREG).stretch(1), display(LOC.DSCPORCENT, {}, "@s6"))),
+            periodButtons());
+    }
+
+    bool prepare() override
+    {
+        forgetPeriods();
+        return BalancesWindow::prepare();
+    }
+
+    void kill() override
+    {
+        forgetPeriods();
+        BalancesWindow::kill();
+    }
+
+    virtual void forgetPeriods()
+    {
+        context.QCPC.clear();
+        context.QCUEFALTA.clear();
+        startPeriod_.clear();
+        GLO.FCIERRE.clear();
+        GLO.TREG = 0;
+    }
+
+    void process(Selection selection) override
+    {
+        if (LOC.PROCESO.blank()) {
+            message("Seleccione el Proceso a Realizar", messageCaption, MessageIcon::information);
+            return select(control(LOC.PROCESO));
+        }
+        ReprocessingPlan plan{
+            .periods = selectedPeriods(selection), .yearBoundary = true, .totals = LOC.PROCESO != "R"};
+        if (LOC.PROCESO != "T")
+            plan.balances = configuredMethod(context);
+        carryOut(selection, std::move(plan));
+    }
+
+    void showProgress(std::string_view text) override
+    {
+        LOC.DSCPRO = text;
+        LOC.DSCPORCENT = text.empty() ? "" : GLO.TREG.value().text() + " %";
+    }
+
+    RebuildLocals LOC;
+};
+
+// Looks like RebuildWindow, and neither lists nor processes anything.
+class IdleRebuildWindow : public RebuildWindow {
+public:
+    using RebuildWindow::RebuildWindow;
+
+private:
+    bool prepare() override { return true; }
+    void forgetPeriods() override {}
+    void takeStartPeriod() override { startPeriod_.monthLookup().choose(GLO.MES); }
+    void process(Selection) override {}
+};
+
+// The older window: only periods that have vouchers, and only by re-posting.
+class RepostingWindow : public BalancesWindow {
+public:
+    using BalancesWindow::BalancesWindow;
+
+private:
+    Control layout() override
+    {
+        return window(title, startPeriodEntry(), closingDateDisplay(), periodList(),
+            group("Procesados ...", display(GLO.DSCPRO), progress(GLO.TREG)), periodButtons());
+    }
+
+    std::string listedWhen() const override
+    {
+        return "EXISTS (SELECT 1 FROM MCP WHERE MCP.COMPANIA = CPC.COMPANIA AND MCP.ANO = CPC.ANO AND "
+               "MCP.MES = CPC.MES)";
+    }
+
+    void process(Selection selection) override
+    {
+        const std::vector<LedgerPeriod> periods = selectedPeriods(selection);
+        if (countLines(context, periods) > 0)
+            carryOut(selection, {.periods = periods, .balances = RebuildMethod::reposting});
+    }
+
+    void showProgress(std::string_view text) override { GLO.DSCPRO = text; }
+
+    void takeLinesLeftOut(const std::vector<MissingAccount>& lines) override
+    {
+        for (const MissingAccount& line : lines)
+            message("Error: Cuenta No existe --> " + line.CUENTA, "Error", MessageIcon::stop);
+    }
+};
+
+} // namespace
+
+Response WinRecSAC(Context& context)
+{
+    return RebuildWindow(context, "Vorn1:WinRecSAC").run();
+}
+
+Response WinRecSACxxxx(Context& context)
+{
+    return IdleRebuildWindow(context, "Vorn1:WinRecSACxxxx").run();
+}
+
+Response WinRecSACCOPY(Context& context)
+{
+    return RepostingWindow(context, "Vorn1:WinRecSACCOPY").run();
+}
+
+} // namespace vorn

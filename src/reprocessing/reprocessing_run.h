@@ -1,0 +1,58 @@
+// A run that rebuilds the balances or the voucher totals of some periods, each in one transaction.
+#pragma once
+
+#include "reprocessing/rebuild_methods.h"
+
+#include <optional>
+
+namespace vorn {
+
+class SqlError;
+
+enum class RebuildMethod { rollUp = 1, storedProcedure = 2, reposting };
+
+// The one that "SAC:Ejecuta" names.
+RebuildMethod configuredMethod(Context& context);
+
+struct ReprocessingPlan {
+    std::vector<LedgerPeriod> periods;     // in order
+    std::optional<RebuildMethod> balances; // none leaves them alone
+    bool yearBoundary = false;             // with the balances, January is regrouped and the next year opened
+    bool totals = false;
+};
+
+// How many lines there are from the first of these periods to the last.
+std::size_t countLines(Context& context, const std::vector<LedgerPeriod>& periods);
+
+class ReprocessingRun {
+public:
+    ReprocessingRun(Context& context, ReprocessingPlan plan, RunProgress::Show show);
+
+    // Each period of the plan in turn. One that fails is rolled back, the user is told why, and the run must
+    // end there.
+    bool process(const LedgerPeriod& period);
+    // The lines that the period last processed left out, which have also been added to QCUEFALTA.
+    const std::vector<MissingAccount>& linesLeftOut() const { return linesLeftOut_; }
+    // "Proceso Terminado", or words that name the period that failed.
+    const std::string& closingMessage() const { return closingMessage_; }
+
+private:
+    enum class Step { regrouping, storedProcedure, rebuilding, yearEnd, totalling };
+
+    bool processInTransaction(const LedgerPeriod& period);
+    void rebuild(const RebuildScope& scope);
+    void applyMethod(const RebuildScope& scope);
+    void total(const LedgerPeriod& period);
+    RebuildScope scopeOf(const LedgerPeriod& period) const;
+    void report(const SqlError& error) const;
+
+    Context& context_;
+    const ReprocessingPlan plan_;
+    RunProgress progress_;
+    LineCount lineCount_;
+    Step step_ = Step::rebuilding;
+    std::vector<MissingAccount> linesLeftOut_;
+    std::string closingMessage_ = "Proceso Terminado";
+};
+
+} // namespace vorn

@@ -1,0 +1,120 @@
+#include "reprocessing/year_boundary.h"
+
+#include "conventions/carriers.h"
+#include "dictionary/context.h"
+#include "reprocessing/rebuild_methods.h"
+#include "suite/identifiers.h"
+
+#include <map>
+
+namespace vorn {
+namespace {
+
+// Columns of a balance that are neither its key nor its amounts.
+constexpr std::string_view descriptiveTexts[] = {
+    "NIVEL", "DIVISION", "SUBDIVISION", "CONVENIO", "CPTCONVENIO", "LIBRO", "CDGCIA"};
+
+// Month 13 counts as a part of December.
+struct YearEnd : Balance {
+    std::string rowId; // of a row that has the key
+};
+using YearEnds = std::map<BalanceKey, YearEnd>;
+
+YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
+{
+    YearEnds ends;
+    for (const int month : {12, 13}) {
+        const MonthBalances balances(db, period.inMonth(month));
+        for (const auto& [key, balance] : balances.entries()) {
+            YearEnd& end = ends[key];
+            end.movement += balance.movement;
+            if (month == 12)
+                end.opening = balance.opening;
+            if (end.rowId.empty())
+                end.rowId = balance.stored.front().id;
+        }
+    }
+    return ends;
+}
+
+// Adds rows like those of the year that ends, with no amounts yet.
+void copyRows(Context& context, const std::vector<std::string>& rowIds, const LedgerPeriod& january)
+{
+    const std::string statement = fmt::format("INSERT INTO SAC (SACCNS, ANO, MES, {0}) SELECT ?, ?, ?, {0} "
+                                              "FROM SAC WHERE COMPANIA = ? AND SACCNS = ?",
+        fmt::format("COMPANIA, {}, {}, CNSEMPZ", fmt::join(BalanceKey::columns(), ", "),
+            fmt::join(descriptiveTexts, ", ")));
+
+    retryWhileIdsClash([&] {
+        const std::string stamp = newSiteId(context);
+        std::vector<Parameters> copies;
+        for (const std::string& rowId : rowIds)
+            copies.push_back({fmt::format("{}+{}+{}", stamp, january.year, copies.size() + 2), january.year,
+                january.month, january.company, rowId});
+        context.db.executeMany(statement, copies);
+    });
+}
+
+// With a row for every key that ends the year with a balance.
+MonthBalances prepareJanuary(Context& context, const YearEnds& ends, const LedgerPeriod& period)
+{
+    MonthBalances january(context.db, period);
+    std::vector<std::string> lacking;
+    for (const auto& [key, end] : ends)
+        if (end.closing() != Amount() && !january.entries().contains(key))
+            lacking.push_back(end.rowId);
+    if (lacking.empty())
+        return january;
+
+    copyRows(context, lacking, period);
+    return {context.db, period};
+}
+
+void logBalance(Context& context, std::string_view heading, const LedgerPeriod& period, const BalanceKey& key,
+    const Balance& balance)
+{
+    const auto plain = [](Amount amount) { return Value(amount).text(); };
+    context.RRU.append(
+        fmt::format(" {} {} {} CUENTA {} SALDO INICIAL {} SAC:DEBITOS {} SAC:CREDITOS {} LOC:SALFIN {}",
+            heading, period.year, period.month, key.account(), plain(balance.opening),
+            plain(balance.movement.debits), plain(balance.movement.credits), plain(balance.closing())));
+}
+
+} // namespace
+
+void regroupJanuary(Context& context, const LedgerPeriod& january)
+{
+    MonthBalances balances(context.db, january);
+    balances.mergeRepeatedRows();
+    balances.save(context);
+
+    std::vector<std::string> blanks{"CNSEMPZ = 0", "AJUSTEDEBITO = 0", "AJUSTECREDIT = 0"};
+    for (std::string_view column : descriptiveTexts)
+        blanks.push_back(fmt::format("{} = ''", column));
+    WDUM(context).send(fmt::format("UPDATE SAC SET {} WHERE {} AND NOT ({})", fmt::join(blanks, ", "),
+        january.condition("SAC"), fmt::join(blanks, " AND ")));
+}
+
+void openNextYear(Context& context, const RebuildScope& scope, RunProgress& progress)
+{
+    const YearEnds ends = readYearEnds(context.db, scope.period);
+    MonthBalances january = prepareJanuary(context, ends, scope.period.nextJanuary());
+
+    january.clearOpenings();
+    progress.begin(rebuildingText(scope.period), ends.size());
+    for (const auto& [key, end] : ends) {
+        progress.row();
+        logBalance(context, "PERIODO", scope.period, key, end);
+        if (end.closing() == Amount())
+            continue;
+        january[key].opening = end.closing();
+        logBalance(context, "PERIODO GRABA", january.period(), key, {.opening = end.closing()});
+    }
+    january.dropEmptyRows();
+    january.save(context);
+
+    BalanceWatcher unwatched;
+    carryForward(context, std::move(january), scope.nextRebuilt, unwatched);
+}
+
+} // namespace vorn

@@ -1,0 +1,395 @@
+#include "suite/movements.h"
+#include "suite/saving.h"
+#include "suite/sql_text.h"
+#include "support/auditor.h"
+#include "support/files.h"
+#include "support/user.h"
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+
+// Values of "SAC:Ejecuta".
+constexpr const char* rollUp = "1";
+constexpr const char* storedProcedure = "2";
+constexpr const char* reposting = "3";
+constexpr const char* methods[] = {rollUp, storedProcedure, reposting};
+
+// The sample's list of periods begins with 2025 01, which is closed.
+class Rebuild : public AtTheDesk {
+protected:
+    Rebuild() { loadSample(); }
+
+    void setParameter(const char* name, const char* value)
+    {
+        db.execute("DELETE FROM VSV WHERE IDVARIABLE = ?", {name});
+        add("VSV", "IDVARIABLE,DATO", {{name, value}});
+    }
+
+    void openJanuary() { db.execute("UPDATE CPC SET CERRADO = 0"); }
+
+    void choosePeriod(int row)
+    {
+        user.press("?CallLookup");
+        user.row("?BROWSE:1", row);
+        user.press("?SELECT");
+    }
+
+    void open(const char* process, int firstPeriod = 1)
+    {
+        user.run("WinRecSAC");
+        choosePeriod(firstPeriod);
+        user.choose("?LOC:PROCESO", process);
+    }
+
+    void rebuildAll(const char* method, const char* process = "Reconstruir Saldos")
+    {
+        setParameter("SAC:Ejecuta", method);
+        open(process);
+        user.press("?Button4");
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+        EXPECT_TRUE(user.response());
+    }
+
+    void rebuildMonth(const char* method, int month)
+    {
+        setParameter("SAC:Ejecuta", method);
+        open("Reconstruir Saldos", month);
+        user.row("?List1", 1);
+        user.press("?Button3");
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+        user.press("?Close");
+    }
+
+    Texts balances(const std::string& condition = "ANO = '2025'")
+    {
+        Texts found =
+            rows(fmt::format("SELECT COMPANIA, ANO, MES, {}, SALDOINICIAL, DEBITOS, CREDITOS FROM SAC "
+                             "WHERE (SALDOINICIAL <> 0 OR DEBITOS <> 0 OR CREDITOS <> 0) AND {}",
+                BalanceKey::columnList("SAC"), condition));
+        std::ranges::sort(found);
+        return found;
+    }
+
+    Texts headers() { return rows("SELECT * FROM MCP ORDER BY COMPANIA, MCPCNS"); }
+
+    Texts amountsOf(const char* account, const char* year, const char* month)
+    {
+        return rows(
+            sql("SELECT SALDOINICIAL, DEBITOS, CREDITOS FROM SAC WHERE CUENTA = {} AND ANO = {} AND MES = {}",
+                account, year, month));
+    }
+
+    // Of every kind, but January's opening balances stay.
+    void damage()
+    {
+        db.execute(
+            "UPDATE SAC SET DEBITOS = DEBITOS + 7, CREDITOS = 0 WHERE COMPANIA = '01' AND CUENTA LIKE '1%'");
+        db.execute("UPDATE SAC SET SALDOINICIAL = 3 WHERE COMPANIA = '01' AND MES IN ('02', '07')");
+        db.execute("DELETE FROM SAC WHERE COMPANIA = '01' AND MES IN ('03', '13') AND CUENTA LIKE '5%'");
+        add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL,DEBITOS",
+            {{"01", "2025", "04", "110505", 11, 12}, {"01", "2025", "05", "999", 13, 14}});
+        db.execute("UPDATE MCP SET TOTALDEBITO = 1, ASIENTOSCTL = 0 WHERE COMPANIA = '01'");
+    }
+
+    // A voucher of an account that carries no dimensions, not yet posted.
+    void addVoucher(const char* year, const char* month, const char* account, const char* side, double amount)
+    {
+        const std::string id = fmt::format("V{}", ++vouchersAdded_);
+        add("MCP", "COMPANIA,MCPCNS,ANO,MES", {{"01", id, year, month}});
+        add("MCH", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,CUENTA,TIPO,VALOR",
+            {{"01", id, year, month, "NC", id, account, side, amount}});
+    }
+
+    void addAccount(const char* account)
+    {
+        add("CUE", "COMPANIA,CUENTA,TIPO", {{"01", account, "Detalle"}});
+        add("CUZ", "COMPANIA,CUENTA,CUENTAAFECTA", {{"01", account, account}});
+    }
+
+private:
+    int vouchersAdded_ = 0;
+};
+VORN_ON_BOTH_ENGINES(Rebuild);
+
+TEST_P(Rebuild, EachMethodRestoresDamagedBooksAndASecondRunWritesNothing)
+{
+    openJanuary();
+    const Texts soundBalances = balances();
+    const Texts soundHeaders = headers();
+
+    for (const char* method : methods) {
+        SCOPED_TRACE(method);
+        setParameter("MCP:Totalizar", method == storedProcedure ? "1" : "0");
+        damage();
+        rebuildAll(method, "Ambos");
+        EXPECT_THAT(audit(db), IsEmpty());
+        EXPECT_EQ(balances(), soundBalances);
+        EXPECT_EQ(headers(), soundHeaders);
+
+        Texts writes;
+        user.watch = [&](std::string_view statement) {
+            if (!statement.starts_with("SELECT") && statement.find('?') != statement.npos)
+                writes.emplace_back(statement);
+        };
+        rebuildAll(method, "Ambos");
+        user.watch = {};
+        EXPECT_THAT(writes, IsEmpty());
+    }
+}
+
+TEST_P(Rebuild, OnePeriodMovesTheLaterOpeningsAndLeavesEveryOtherMovementAlone)
+{
+    db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE MES = '04'");
+    db.execute("UPDATE CPC SET CERRADO = 1 WHERE MES = '04'");
+    const std::string otherMovements = "SELECT SACCNS, DEBITOS, CREDITOS FROM SAC WHERE MES <> '03' AND "
+                                       "CUENTA <> '8' ORDER BY COMPANIA, SACCNS";
+    const Texts before = rows(otherMovements);
+    addAccount("8");
+
+    int posted = 0;
+    for (const char* method : methods) {
+        addVoucher("2025", "03", "8", "DB", 1);
+        rebuildMonth(method, 3);
+        EXPECT_EQ(rows(otherMovements), before) << method;
+        EXPECT_THAT(amountsOf("8", "2025", "12"), ElementsAre(fmt::format("{}|0|0", ++posted)));
+        EXPECT_THAT(audit(db), Each(Not(HasSubstr("SALDOINICIAL"))));
+    }
+}
+
+TEST_P(Rebuild, MonthsTwelveAndThirteenOpenTheNextYearAndKeepItsMovements)
+{
+    db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
+    addAccount("8");
+    addVoucher("2025", "11", "8", "DB", 100);
+    addVoucher("2025", "13", "8", "CR", 30);
+    rebuildAll(storedProcedure);
+    EXPECT_THAT(amountsOf("8", "2026", "01"), ElementsAre("70|0|0"));
+    EXPECT_THAT(rows("SELECT DISTINCT MES FROM SAC WHERE MES > '12'"), ElementsAre("13"));
+
+    int expected = 70;
+    for (const char* method : methods) {
+        for (const int month : {12, 13}) {
+            db.execute("UPDATE SAC SET SALDOINICIAL = 1, DEBITOS = 5 WHERE CUENTA = '8' AND ANO = '2026' AND "
+                       "MES = '01'");
+            add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL", {{"01", "2026", "01", "9", 4}});
+            addVoucher("2025", month == 12 ? "12" : "13", "8", "DB", 2);
+            expected += 2;
+            rebuildMonth(method, month);
+            EXPECT_THAT(amountsOf("8", "2026", "01"), ElementsAre(fmt::format("{}|5|0", expected)));
+            EXPECT_THAT(amountsOf("8", "2026", "12"), ElementsAre(fmt::format("{}|0|0", expected + 5)));
+            EXPECT_THAT(amountsOf("9", "2026", "01"), IsEmpty());
+        }
+    }
+}
+
+TEST_P(Rebuild, ANewYearsRowIsLikeDecembers)
+{
+    add("SAC", "COMPANIA,ANO,MES,CUENTA,AREA,LIBRO,SALDOINICIAL,AJUSTEDEBITO",
+        {{"01", "2025", "12", "8", "A", "NIIF", 6, 1}, {"01", "2025", "12", "9", "", "", 0, 0}});
+    rebuildMonth(storedProcedure, 12);
+    EXPECT_THAT(rows("SELECT CUENTA, AREA, LIBRO, SALDOINICIAL, AJUSTEDEBITO FROM SAC WHERE ANO = '2026' AND "
+                     "CUENTA >= '8'"),
+        ElementsAre("8|A|NIIF|6|0"));
+}
+
+TEST_P(Rebuild, JanuaryIsRegroupedAndADroppedKeyLeavesNothingInFebruary)
+{
+    openJanuary();
+    for (const char* method : methods) {
+        db.execute("DELETE FROM SAC WHERE CUENTA IN ('8', '9')");
+        add("SAC", "COMPANIA,ANO,MES,CUENTA,LIBRO,SALDOINICIAL,DEBITOS",
+            {{"01", "2025", "01", "8", "A", 10, 1}, {"01", "2025", "01", "8", "B", 5, 1},
+                {"01", "2025", "01", "9", "", 3, 2}, {"01", "2025", "01", "9", "", -3, 0},
+                {"01", "2025", "02", "9", "", 2, 0}});
+        rebuildMonth(method, 1);
+        EXPECT_THAT(
+            rows("SELECT CUENTA, LIBRO, SALDOINICIAL, DEBITOS FROM SAC WHERE CUENTA >= '8' AND MES = '01'"),
+            ElementsAre("8||15|0"));
+        EXPECT_THAT(audit(db), IsEmpty());
+    }
+}
+
+TEST_P(Rebuild, BooksThatBeginInMidYearKeepTheirOpeningBalances)
+{
+    add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL", {{"01", "2026", "07", "8", 50}});
+    db.execute("DELETE FROM VCT");
+    user.run("WinRecSAC");
+    choosePeriod(14);
+    EXPECT_EQ(user.answer(), "Indique parametros");
+    EXPECT_EQ(user.text("?GLO:FCIERRE"), "31.12.2026");
+    user.choose("?LOC:PROCESO", "Reconstruir Saldos");
+    user.press("?Button4");
+    user.answer();
+    EXPECT_THAT(amountsOf("8", "2026", "12"), ElementsAre("50|0|0"));
+}
+
+TEST_P(Rebuild, OnlyTheRollUpLeavesOutAnAccountThatFeedsNothing)
+{
+    add("CUE", "COMPANIA,CUENTA", {{"01", "8"}});
+    addVoucher("2025", "12", "8", "DB", 4);
+    const std::pair<const char*, Texts> amountsByMethod[] = {
+        {rollUp, {}}, {storedProcedure, {"0|4|0"}}, {rollUp, {"0|0|0"}}, {"", {"0|4|0"}}};
+    for (const auto& [method, amounts] : amountsByMethod) {
+        rebuildMonth(method, 12);
+        EXPECT_EQ(amountsOf("8", "2025", "12"), amounts) << method;
+    }
+}
+
+TEST_P(Rebuild, APeriodThatFailsStaysAsItWasAndEndsTheRun)
+{
+    damage();
+    setParameter("MCP:Totalizar", "0");
+    open("Ambos");
+    const std::string fromMarchOn = "SELECT SACCNS, DEBITOS, CREDITOS FROM SAC WHERE MES >= '03' AND "
+                                    "(DEBITOS <> 0 OR CREDITOS <> 0) ORDER BY COMPANIA, SACCNS";
+    const Texts before = rows(fromMarchOn);
+    user.watch = [totalled = 0](std::string_view statement) mutable {
+        if (statement.starts_with("UPDATE MCP") && ++totalled == 2)
+            throw SqlError(SqlError::Kind::other, "13", "disk full", std::string(statement));
+    };
+    user.press("?Button2");
+    user.press("?Button3");
+
+    EXPECT_EQ(user.message(), "disk full");
+    EXPECT_NO_THROW(Transaction(db, "01", {}).commit()) << "held while the user reads";
+    user.press("Continue");
+    EXPECT_THAT(user.answer(), AllOf(HasSubstr("2025 03"), Not(HasSubstr("Terminado"))));
+    EXPECT_EQ(rows(fromMarchOn), before);
+    EXPECT_THAT(Texts(user.rows("?List1")[0]), ElementsAre(_, "02", _, "0"));
+    EXPECT_THAT(Texts(user.rows("?List1")[1]), ElementsAre(_, "03", _, "1"));
+}
+
+TEST_P(Rebuild, StopsWhenAnotherUserHoldsTheBooks)
+{
+    open("Totalizar Movimientos Contables");
+    const Transaction holding = beginSave(db, "01");
+    user.press("?Button4");
+    EXPECT_THAT(user.answer(), StartsWith("Las tablas para este proceso"));
+    EXPECT_THAT(user.answer(), HasSubstr("2025 02"));
+}
+
+TEST_P(Rebuild, TheWindowListsMarksAndProcessesTheOpenPeriods)
+{
+    user.run("WinRecSAC");
+    EXPECT_FALSE(user.visible("?Button3") || user.visible("?Button4"));
+    db.execute("UPDATE CPC SET CERRADO = 1 WHERE ANO = '2026' AND MES > '01'");
+    db.execute("UPDATE CPC SET CERRADO = 2 WHERE MES = '13' AND ANO = '2025'");
+    choosePeriod(12);
+    EXPECT_THAT(user.column("?List1", "Mes"), ElementsAre("12", "13", "01"));
+    EXPECT_EQ(user.text("?GLO:FCIERRE"), "31.12.2025");
+
+    user.press("?Button4");
+    EXPECT_EQ(user.answer(), "Seleccione el Proceso a Realizar");
+    EXPECT_EQ(user.focus(), "?LOC:PROCESO");
+
+    user.row("?List1", 2);
+    user.press("?Button2");
+    EXPECT_THAT(user.column("?List1", "Marca"), ElementsAre("1", "0", "1"));
+    user.press("?Button1");
+    user.row("?List1", 2);
+
+    damage();
+    const Texts damaged = balances();
+    user.choose("?LOC:PROCESO", "Totalizar Movimientos Contables");
+    user.press("?Button3");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(
+        rows("SELECT DISTINCT MES FROM MCP WHERE COMPANIA = '01' AND TOTALDEBITO <> 1"), ElementsAre("13"));
+    EXPECT_EQ(balances(), damaged);
+    EXPECT_THAT(user.column("?List1", "Marca"), Each("0"));
+    EXPECT_EQ(user.text("?GLO:ANO") + user.text("?GLO:MES") + user.text("?LOC:DSCPRO"), "202512");
+
+    user.press("?Close");
+    EXPECT_EQ(user.global("GLO:ANO"), "");
+}
+
+TEST_P(Rebuild, TheIdleWindowDoesNothing)
+{
+    user.run("WinRecSACxxxx");
+    choosePeriod(3);
+    EXPECT_EQ(user.text("?GLO:MES"), "03");
+    EXPECT_THAT(user.rows("?List1"), IsEmpty());
+    user.press("?Button4");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_FALSE(user.response());
+}
+
+TEST_P(Rebuild, TheOlderWindowRepostsThePeriodsThatHaveVouchers)
+{
+    const Texts soundBalances = balances("1 = 1");
+    db.execute("UPDATE SAC SET CREDITOS = 9 WHERE COMPANIA = '01' AND MES IN ('02', '13')");
+    db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE COMPANIA = '01' AND MES > '01'");
+
+    user.run("WinRecSACCOPY");
+    choosePeriod(1);
+    EXPECT_THAT(user.column("?List1", "Mes"), ElementsAre("02", "03", "04", "13"));
+    user.press("?Button3");
+    EXPECT_EQ(user.message(), "");
+    user.press("?Button4");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+
+    EXPECT_THAT(audit(db), IsEmpty());
+    EXPECT_EQ(balances("1 = 1"), soundBalances);
+    EXPECT_EQ(user.global("GLO:MES"), "01");
+}
+
+TEST_P(Rebuild, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
+{
+    setParameter("SAC:Ejecuta", reposting);
+    addVoucher("2025", "02", "1234567890123456", "DB", 4);
+    add("MCH", "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,CUENTA,TIPO,VALOR",
+        {{"01", "V1", "2", "2025", "02", "110505", "", 3}});
+
+    for (const bool older : {false, true}) {
+        db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE MCPCNS = 'V1'");
+        user.run(older ? "WinRecSACCOPY" : "WinRecSAC");
+        choosePeriod(2);
+        if (!older)
+            user.choose("?LOC:PROCESO", "Reconstruir Saldos");
+        user.press("?Button4");
+        if (older) {
+            EXPECT_EQ(user.answer(), "Error: Cuenta No existe --> 1234567890123456");
+        }
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+
+        user.choose("?WEX:DESTINO", "Archivo");
+        user.type("?WEX:TMPFILE", user.path("faltan"));
+        user.press("?OK");
+        user.press("?CLOSE");
+        EXPECT_TRUE(user.response());
+        EXPECT_EQ(contentsOf(user.path("faltan.kzt")), "123456789012345,NC,V1,\n");
+        EXPECT_THAT(rows("SELECT TOTALDEBITO, TOTALCREDITO, NROASIENTOS FROM MCP WHERE MCPCNS = 'V1'"),
+            ElementsAre("0|3|1"));
+        EXPECT_THAT(amountsOf("1234567890123456", "2025", "02"), IsEmpty());
+    }
+}
+
+TEST_P(Rebuild, TheTotalsWindowTotalsTheOnePeriodChosen)
+{
+    user.run("WinSumMCP");
+    user.press("?Button2");
+    EXPECT_EQ(user.answer(), "Diligencie los Campos en Pantalla");
+
+    user.type("?LOC:ANO", "2025");
+    user.row("?BROWSE:1", 2);
+    user.press("?SELECT");
+    EXPECT_EQ(user.text("?LOC:MES"), "02");
+    choosePeriod(4);
+    EXPECT_EQ(user.text("?LOC:ANO") + user.text("?LOC:MES"), "202504");
+
+    user.type("?LOC:MES", "03");
+    for (const char* byStoredProcedure : {"0", "1"}) {
+        setParameter("MCP:Totalizar", byStoredProcedure);
+        db.execute("UPDATE MCP SET TOTALDEBITO = 1");
+        user.press("?Button2");
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+        EXPECT_THAT(
+            rows("SELECT DISTINCT COMPANIA, MES FROM MCP WHERE TOTALDEBITO <> 1"), ElementsAre("01|03"));
+        EXPECT_EQ(user.text("?LOC:DSC"), "");
+    }
+}
+
+} // namespace
+} // namespace vorn
