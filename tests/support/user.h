@@ -17,6 +17,7 @@
 #include "drive/driver.h"
 #include "platform/classes/runtime_context.h"
 #include "support/books.h"
+#include "support/fixed_clock.h"
 
 #include <gmock/gmock.h>
 
@@ -24,13 +25,6 @@ namespace vorn {
 
 class Context;
 class Workstation;
-
-class FixedClock : public Clock {
-public:
-    Moment now() const override { return moment; }
-
-    Moment moment{Date(2025, 3, 15), (10 * 3600 + 30 * 60) * 100};
-};
 
 // Signs in at the first `set` or `run`, so a test may fill the books before. Unless `logIn` says otherwise it
 // is ADMIN, in the first company. A second user is just another object: `User other(database);`.

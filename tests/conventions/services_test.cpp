@@ -1,0 +1,120 @@
+#include "support/services.h"
+
+#include "conventions/carriers.h"
+#include "conventions/parameters.h"
+#include "conventions/run_file.h"
+#include "conventions/run_log.h"
+#include "conventions/transactions.h"
+#include "dictionary/dimensions.h"
+#include "suite/dimension_index.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+namespace fs = std::filesystem;
+
+class Conventions : public Services {};
+VORN_ON_BOTH_ENGINES(Conventions);
+
+TEST_P(Conventions, ParametersComeFromTheInstallationOrTheirDefaultWithoutWriting)
+{
+    add("VSV", "IDVARIABLE,DATO",
+        {{"MCH:RoundMCH", " 1"}, {"MCH:Editar_MES13", "2"}, {"SAC:Ejecuta", ""}, {"MCH:VerPerCauADMIN", "s"},
+            {"Vorn1:TomaComprobante", "Véntana"}});
+    const auto settingsBefore = rows("SELECT * FROM VSV");
+
+    EXPECT_TRUE(isOn(context, parameters::roundMCH));
+    EXPECT_FALSE(isOn(context, parameters::editarMes13));
+    EXPECT_TRUE(isOn(context, parameters::rptRRU));
+    EXPECT_EQ(numberOf(context, parameters::ejecuta), 0);
+    EXPECT_EQ(textOf(context, parameters::tomaComprobante), "Vént");
+    EXPECT_EQ(textOf(context, parameters::formatoEG), "ZUP42");
+    EXPECT_TRUE(isOn(context, parameters::verPerCau));
+    context.GLO.USUARIO = "OTRO";
+    EXPECT_FALSE(isOn(context, parameters::verPerCau));
+    EXPECT_EQ(rows("SELECT * FROM VSV"), settingsBefore);
+}
+
+TEST_P(Conventions, AnIndexIsFoundInAnyCase)
+{
+    add("DTR", "INDICE,INDCOMPANIA", {{"Ccosto", 1}});
+    const auto& DTR = context.file<DTRRecord>();
+    EXPECT_EQ(VERDTR(context, "CCOSTO "), "Ccosto");
+    EXPECT_EQ(DTR.INDCOMPANIA, 1);
+    EXPECT_EQ(VERDTR(context, "Lotes"), "");
+    EXPECT_EQ(DTR.INDCOMPANIA, 0);
+}
+
+TEST_P(Conventions, NoValueChangesWhatAStatementOrACallMeans)
+{
+    const std::string company = "a'),\\{}?%ñ --";
+    add("MCP", "COMPANIA,MCPCNS,ANO,MES,TOTALDEBITO",
+        {{company, "A", "2025", "03", 9}, {"01", "A", "2025", "03", 8}});
+    WDUM(context).send(sql("CALL SP_TotalizarMCP({},{},{})", company, "2025", "03"));
+    EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP ORDER BY COMPANIA"), ElementsAre("8", "0"));
+
+    add("MCH", "COMPANIA,ANO,MES,CUENTA,TIPO,VALOR", {{company, "2025", "03", "11", "DB", 2.5}});
+    WDUM(context).send(sql("CALL SP_Reconstruir_Saldos({},{},{})", company, "2025", "03"));
+    const std::string opening =
+        sql("SELECT SALDOINICIAL FROM SAC WHERE COMPANIA = {} AND MES = {}", company, "12 ");
+    EXPECT_EQ(WDUM(context).scalar(opening).real(), 2.5);
+}
+
+TEST_P(Conventions, ARunThatCannotHaveTheBooksSaysSo)
+{
+    const auto other = database.connect();
+    {
+        const Transaction holding = beginSave(*other, "01");
+        EXPECT_EQ(LOGOUT(context), nullptr);
+    }
+    EXPECT_NE(LOGOUT(context), nullptr);
+    EXPECT_THAT(screen.messages, ElementsAre(StartsWith("Las tablas para este proceso estan siendo usadas")));
+}
+
+TEST_P(Conventions, TheRunLogIsShownOnlyWhenItHasGrownAndIsPrivateToItsContext)
+{
+    context.RRU.append("Título");
+    showRunLog(context, context.RRU.size());
+    EXPECT_THAT(shell.paths, IsEmpty());
+
+    context.RRU.append("año   ");
+    context.RRU.append(std::string(1499, 'x') + "ññ");
+    logSqlError(context, SqlError(SqlError::Kind::other, "1", "no such table", "DELETE FROM X "));
+    showRunLog(context);
+    ASSERT_THAT(shell.paths, ElementsAre(AllOf(EndsWith(".txt"), context.RUTARRU)));
+
+    const fs::path log = context.RUTARRU;
+    const fs::path stale = log.parent_path() / ("old-" + log.filename().string());
+    fs::copy_file(log, stale);
+    fs::last_write_time(stale, fs::last_write_time(log) - std::chrono::days(8));
+    RunLogFile another;
+    another.append("otro");
+    another.clear();
+
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(fs::status(log.parent_path()).permissions(), fs::perms::owner_all);
+    std::ifstream file(log);
+    EXPECT_EQ(std::string(std::istreambuf_iterator(file), {}),
+        "año\n" + std::string(1499, 'x') + "ñ\nERROR EN SENTENCIA SQL DELETE FROM X no such table\n");
+
+    fs::remove(log);
+    showRunLog(context);
+    EXPECT_THAT(shell.paths, SizeIs(1));
+}
+
+TEST_P(Conventions, OnlyTheShellsKnownFailuresAreReported)
+{
+    for (const int result : {42, 1, 31}) {
+        shell.result = result;
+        RunFile(context, "/tmp/a b.txt  ");
+    }
+    EXPECT_THAT(shell.paths, Each("/tmp/a b.txt"));
+    EXPECT_THAT(screen.messages, ElementsAre("No program associated with this file\n/tmp/a b.txt"));
+}
+
+} // namespace
+} // namespace vorn
