@@ -141,7 +141,7 @@ TEST_P(Rebuild, EachMethodRestoresDamagedBooksAndASecondRunWritesNothing)
 
 TEST_P(Rebuild, OnePeriodMovesTheLaterOpeningsAndLeavesEveryOtherMovementAlone)
 {
-    db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE MES = '04'");
+    db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE COMPANIA = '01' AND MES = '04'");
     db.execute("UPDATE CPC SET CERRADO = 1 WHERE MES = '04'");
     const std::string otherMovements = "SELECT SACCNS, DEBITOS, CREDITOS FROM SAC WHERE MES <> '03' AND "
                                        "CUENTA <> '8' ORDER BY COMPANIA, SACCNS";
