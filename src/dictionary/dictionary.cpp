@@ -3,7 +3,9 @@
 #include "dictionary/accounts.h"
 #include "dictionary/commitments.h"
 #include "dictionary/dimensions.h"
+#include "dictionary/inventory.h"
 #include "dictionary/ledger_settings.h"
+#include "dictionary/posting_policies.h"
 #include "dictionary/security.h"
 #include "dictionary/third_parties.h"
 #include "dictionary/vouchers.h"
@@ -36,6 +38,17 @@ const std::vector<const Layout*>& allTables()
         &DTSRecord::declaration(),
         &DTXRecord::declaration(),
         &DTUPRecord::declaration(),
+        // Inventory
+        &BDGRecord::declaration(),
+        &CAIRecord::declaration(),
+        &TRARecord::declaration(),
+        &ARTRecord::declaration(),
+        &UNIRecord::declaration(),
+        &UNCRecord::declaration(),
+        &MVIRecord::declaration(),
+        &MVMRecord::declaration(),
+        &CUMARecord::declaration(),
+        &CUEDRecord::declaration(),
         // Third parties
         &PRORecord::declaration(),
         &RETRecord::declaration(),
