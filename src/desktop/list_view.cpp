@@ -192,10 +192,17 @@ ListView::ListView() : model_(new ListModel(this))
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, [this] { askForMoreAtEdge(); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { fitColumns(); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, [this](int column) {
         if (QGuiApplication::mouseButtons() != Qt::NoButton && horizontalHeader()->underMouse())
-            fits_[column].setByUser = true;
+            fits_.at(column).setByUser = true;
     });
+}
+
+// The base classes move the scroll bar as they go, when the members here are gone already.
+ListView::~ListView()
+{
+    verticalScrollBar()->disconnect(this);
 }
 
 void ListView::draw(const ControlState& control)
@@ -211,7 +218,7 @@ void ListView::draw(const ControlState& control)
 
     model_->show(next, newRows);
     if (newColumns)
-        fits_.assign(next.columns.size(), {});
+        fits_.clear();
     if (newRows) {
         updateGeometries();
         verticalScrollBar()->setValue(first);
@@ -277,7 +284,8 @@ int ListView::firstInSightOf(const ListState& next) const
 // Columns start narrow and widen for the rows that come into sight, until the user sets them.
 void ListView::fitColumns()
 {
-    constexpr int rowsMeasured = 40;
+    fits_.resize(model_->columnCount());
+    const int rowsMeasured = std::max(rowsInSight() + 1, 40);
     const int first = verticalScrollBar()->value();
     const int end = std::min(first + rowsMeasured, model_->rowCount());
     const int widest = widthOfDigits(*this, 48);

@@ -12,6 +12,7 @@ class ListModel;
 class ListView : public ViewOf<QTableView> {
 public:
     ListView();
+    ~ListView() override;
 
     void draw(const ControlState& state) override;
     bool takeKey(QKeyEvent& key) override;
