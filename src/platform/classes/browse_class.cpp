@@ -65,6 +65,13 @@ Control BrowseClass::locator(
 
 Control BrowseClass::selectButton(std::string_view name, std::string text)
 {
+    return permanentSelectButton(name, std::move(text)).visibleWhen([this] {
+        return window_.request() == Request::select;
+    });
+}
+
+Control BrowseClass::permanentSelectButton(std::string_view name, std::string text)
+{
     callersRow_ = file().buffer().values();
     buttons_.emplace_back(Role::select, name);
     return button(name, std::move(text),
@@ -74,8 +81,7 @@ Control BrowseClass::selectButton(std::string_view name, std::string text)
         })
         .as(Role::select)
         .icon("Aceptar.ICO")
-        .visibleWhen([this] { return window_.request() == Request::select; })
-        .enabledWhen([this] { return !empty(); });
+        .enabledWhen([this] { return window_.request() == Request::select && !empty(); });
 }
 
 Control BrowseClass::insertButton(std::string_view name, std::string text)

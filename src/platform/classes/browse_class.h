@@ -44,6 +44,8 @@ public:
     // Completes the window with the current row. Shown only when the window was opened to select; the list
     // then starts at the key in the buffer, and leaves the buffer as it found it unless a row is chosen.
     Control selectButton(std::string_view name, std::string text = "&Seleccionar");
+    // The same, but merely disabled in a window that was not opened to select.
+    Control permanentSelectButton(std::string_view name, std::string text = "&Seleccionar");
     // The buttons for `onUpdate`. Insert, Enter, Delete, a double click and the popup menu press them.
     Control insertButton(std::string_view name, std::string text);
     Control changeButton(std::string_view name, std::string text);

@@ -124,7 +124,7 @@ void ViewManager::primeRanges()
 
 void ViewManager::setFilter(std::string condition)
 {
-    filter_ = std::move(condition);
+    filterBy([condition = std::move(condition)] { return condition; });
 }
 
 void ViewManager::join(Field& field, std::initializer_list<Link> links)
@@ -226,8 +226,8 @@ Condition ViewManager::limits() const
     Condition condition;
     for (const Link& range : ranges_)
         condition.addEquals(expressionOf(range.field), valueOf(range));
-    if (!trim(filter_).empty())
-        condition.add(fmt::format("({})", filter_));
+    if (const std::string text = filter(); !trim(text).empty())
+        condition.add(fmt::format("({})", text));
     return condition;
 }
 

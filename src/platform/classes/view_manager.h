@@ -3,6 +3,7 @@
 
 #include "platform/classes/file_manager.h"
 
+#include <functional>
 #include <optional>
 
 namespace vorn {
@@ -38,7 +39,9 @@ public:
     // A condition in SQL, without WHERE, that holds together with the ranges. Empty for none. The order's
     // leading columns are better fixed by ranges: behind a filter, a page may walk all the rows before it.
     void setFilter(std::string condition);
-    const std::string& filter() const { return filter_; }
+    // The same for a condition that follows from other things: it is asked for anew at each reading.
+    void filterBy(std::function<std::string()> condition) { filter_ = std::move(condition); }
+    std::string filter() const { return filter_ ? filter_() : ""; }
 
     // Reads `field` of another table with each row, inside the view's own statement: blank when no row of
     // that table satisfies the links, whose `equals` are columns of the view's table.
@@ -81,7 +84,7 @@ private:
     std::vector<std::size_t> order_; // columns of the table, which together tell every row from the rest
     std::vector<Link> ranges_;
     std::vector<Extra> extras_;
-    std::string filter_;
+    std::function<std::string()> filter_;
 };
 
 } // namespace vorn
