@@ -45,8 +45,11 @@ Control BrowseClass::sorting(const Key& key, Control tab)
 
 Control BrowseClass::locator(const Field& field, std::string prompt, Picture picture)
 {
-    return locator("?" + field.name(), std::move(prompt), picture,
+    Control entry = locator("?" + field.name(), std::move(prompt), picture,
         [this, &field](const Value& sought) { seek(field, sought); });
+    if (picture.kind() == Picture::Kind::text)
+        entry->look.maxLength = field.column().width;
+    return entry;
 }
 
 Control BrowseClass::locator(

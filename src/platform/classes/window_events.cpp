@@ -26,6 +26,13 @@ std::string nameForUser(const Control& control)
     return plainText(control->look.prompt.empty() ? control->look.tip : control->look.prompt);
 }
 
+// A text's picture says only how wide its entry is drawn: as much may be typed as the field holds.
+Picture typingPicture(const Control& entry)
+{
+    const std::size_t length = entry->look.maxLength;
+    return length > 0 ? Picture(fmt::format("@s{}", length)) : entry->look.picture;
+}
+
 } // namespace
 
 void WindowManager::takeEvent(const Input& input)
@@ -253,7 +260,7 @@ void WindowManager::takeSideButton(Control& button)
 {
     Control& entry = *button->parent;
     model_->setFocus(entry);
-    if (const auto typedValue = typed_ ? entry->look.picture.parse(typed_->text) : std::nullopt)
+    if (const auto typedValue = typed_ ? typingPicture(entry).parse(typed_->text) : std::nullopt)
         entry.setValue(*typedValue);
     const Value before = entry.value();
 
@@ -280,9 +287,9 @@ bool WindowManager::acceptTyped()
     if (!typed_)
         return true;
     Control& entry = model_->byId(typed_->control);
-    const std::optional<Value> value = entry->look.picture.parse(typed_->text);
+    const std::optional<Value> value = typingPicture(entry).parse(typed_->text);
     if (!value) {
-        throwMessage(ErrorMessage::invalidEntry, entry->look.picture.expectation());
+        throwMessage(ErrorMessage::invalidEntry, typingPicture(entry).expectation());
         return false;
     }
     entry.setValue(*value);
