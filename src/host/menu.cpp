@@ -11,6 +11,20 @@ const std::vector<Menu>& menus()
         {"&Movimientos", {
         }},
         {"&Consultas", {
+            {"&Saldos y movimientos", "SlcCUESAC"},
+            {"Saldos entre dos &períodos", "winSlcCPC"},
+            {"Saldos por c&uenta", "SlcCUESaldos"},
+            {"&Movimientos por cuenta", "SlcMCH"},
+            {},
+            {"&Comprobantes de un período", "SlcMCP"},
+            {"Comprobantes con &descuadre", "SlcMCPdesc"},
+            {"Comprobantes por &referencia", "SlcMCPreferencia"},
+            {"Comprobantes por &tercero", "SlcMCPTercero"},
+            {"Comprobantes c&lasificados", "SlcMCPClaCOPIA"},
+            {"&Buscar un comprobante", "SlcMCPRec", offerPeriod},
+            {"M&ovimientos por referencias", "SlcMCPCla"},
+            {},
+            {"Compromisos &financieros", "SlcFCT"},
         }},
         {"&Reprocesos", {
             {"&Cuentas no encontradas", "RptCueFalta"},

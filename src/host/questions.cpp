@@ -39,6 +39,11 @@ bool askVoucherTypeAndPeriod(Context& context, Asking asking)
     return (asking == Asking::whenMissing && !GLO.ANO.blank()) || askPeriod(context);
 }
 
+bool offerPeriod(Context& context, Asking asking)
+{
+    return asking == Asking::whenMissing || askPeriod(context);
+}
+
 bool loadLedgerParameters(Context& context, Asking)
 {
     auto& VCT = context.file<VCTRecord>();

@@ -9,6 +9,8 @@ namespace vorn {
 // GLO:COMPROBANTE with its row in the CBT buffer, and the period in GLO:ANO and GLO:MES. A type that is
 // already given goes with whatever period there is, for none means all of them.
 bool askVoucherTypeAndPeriod(Context& context, Asking asking);
+// The period in GLO:ANO and GLO:MES, for a procedure that can also start without one.
+bool offerPeriod(Context& context, Asking asking);
 // The company's row in the VCT buffer.
 bool loadLedgerParameters(Context& context, Asking asking);
 
