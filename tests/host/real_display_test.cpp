@@ -24,19 +24,36 @@ protected:
         server_.waitForFinished();
     }
 
-    void xdotool(const QStringList& arguments)
+    static bool eventually(const std::function<bool()>& holds)
+    {
+        for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(20)) {
+            if (holds())
+                return true;
+        }
+        return false;
+    }
+
+    // What it printed; nothing when it failed, as a search does when a window closes under it.
+    std::optional<QString> tryXdotool(const QStringList& arguments)
     {
         QProcess tool;
         tool.setProcessEnvironment(vorn.environment);
         tool.start("xdotool", arguments);
-        ASSERT_TRUE(tool.waitForFinished(patience) && tool.exitCode() == 0)
-            << qPrintable(arguments.join(' '));
+        if (!tool.waitForFinished(patience) || tool.exitCode() != 0)
+            return std::nullopt;
+        return tool.readAllStandardOutput().trimmed();
+    }
+
+    void xdotool(const QStringList& arguments)
+    {
+        ASSERT_TRUE(tryXdotool(arguments)) << qPrintable(arguments.join(' '));
     }
 
     // There is no window manager to hand the keyboard to a window.
     void turnTo(const QString& title)
     {
-        xdotool({"search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"});
+        const QStringList search = {"search", "--onlyvisible", "--name", title, "windowfocus", "--sync"};
+        ASSERT_TRUE(eventually([&] { return tryXdotool(search).has_value(); })) << qPrintable(title);
     }
 
     Program vorn;
@@ -52,6 +69,7 @@ TEST_F(RealDisplay, AParameterIsChangedFromTheMenuByKeyboardAlone)
     ASSERT_NO_FATAL_FAILURE(turnTo("^Vorn - Contabilidad$"));
     xdotool({"key", "alt+p", "p"});
     ASSERT_NO_FATAL_FAILURE(turnTo("^Par.*metros$"));
+    const auto list = tryXdotool({"getwindowfocus"});
     // All at once, before the form has had the time to open.
     xdotool({"type", "--delay", "0", "\r30.06.2026\tXY\r"});
 
@@ -59,9 +77,10 @@ TEST_F(RealDisplay, AParameterIsChangedFromTheMenuByKeyboardAlone)
     const auto parameters = [&] {
         return rowTexts(*db, "SELECT FCIERRE, CBTEPRECIERRE FROM VCT ORDER BY COMPANIA")[0];
     };
-    for (const QDeadlineTimer deadline(30'000); parameters() == "20251231|PC" && !deadline.hasExpired();)
-        QThread::msleep(20);
+    eventually([&] { return parameters() != "20251231|PC"; });
     EXPECT_EQ(parameters(), "20260630|XY");
+    EXPECT_TRUE(eventually([&] { return tryXdotool({"getwindowfocus"}) == list; }))
+        << "the form gives the keyboard back";
 
     turnTo("^Vorn - Contabilidad$");
     xdotool({"key", "ctrl+q"});
