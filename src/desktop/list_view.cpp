@@ -162,6 +162,14 @@ private:
     const ListView& list_;
 };
 
+// Of an amount, a name or a code: pictures leave room for far more than is usually there.
+int usualLength(const Picture& picture)
+{
+    if (picture.decimals() > 0)
+        return std::min(picture.width(), 13);
+    return picture.width() >= 30 ? 20 : std::min(picture.width(), 10);
+}
+
 bool sameHeaders(const ListState& a, const ListState& b)
 {
     return std::ranges::equal(a.columns, b.columns, {}, &ListColumn::header, &ListColumn::header);
@@ -314,7 +322,7 @@ int ListView::leastWidth(int column) const
 {
     const ListColumn& declared = state().columns[column];
     const auto sharers = std::ranges::count(state().columns, declared.group, &ListColumn::group);
-    const int characters = declared.picture.width() >= 30 ? 20 : std::min(declared.picture.width(), 10);
+    const int characters = usualLength(declared.picture);
     return cellPadding +
         std::max({fontMetrics().horizontalAdvance(qt(declared.header)),
             fontMetrics().horizontalAdvance(qt(declared.group)) / int(sharers),
