@@ -88,13 +88,18 @@ bool Form::takeCompleted()
         transaction.commit();
         context.history[table()] = primary_.buffer().values();
         return true;
-    } catch (const RowConflict& conflict) {
-        throwMessage(ErrorMessage::rowConflict, conflict.what());
+    } catch (const SaveRefused& refusal) {
+        reportRefusal(refusal);
     } catch (const SqlError& error) {
         reportWriteFailure(error);
     }
     primary_.buffer().setValues(entered);
     return false;
+}
+
+void Form::reportRefusal(const SaveRefused& refusal)
+{
+    throwMessage(ErrorMessage::saveRefused, refusal.what());
 }
 
 void Form::save()

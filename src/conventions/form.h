@@ -25,12 +25,12 @@ protected:
     // Writes the row, inside the save's transaction: an override adds what must be kept or undone with it.
     // When it throws, the user is told why and finds the form as it was.
     virtual void save();
-
-    // The row as the form found it.
-    const Row& asRead() const { return asRead_; }
+    // Once the transaction has been undone.
+    virtual void reportRefusal(const SaveRefused& refusal);
 
     // Does the priming: an override calls it first.
     bool prepare() override;
+    void kill() override;
 
 private:
     bool applySecurity() override;
@@ -38,7 +38,6 @@ private:
     void takeOk() override;
     bool takeCompleted() override;
     std::optional<Value> restoreField(const Field& field) const override;
-    void kill() override;
 
     std::string_view table() const { return primary_.buffer().layout().name; }
     void applyFieldRule(Control& entry, const FieldRule& rule) const;

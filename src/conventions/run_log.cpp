@@ -23,4 +23,12 @@ void logSqlError(Context& context, const SqlError& error)
     context.RRU.append(fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statement()), error.what()));
 }
 
+void logUnbalanced(Context& context, Amount debits, Amount credits)
+{
+    const Picture amount = "@n21.2";
+    context.RRU.append("DOCUMENTO DESCUADRADO");
+    context.RRU.append("VALOR DEBITO  " + amount.format(debits));
+    context.RRU.append("VALOR CREDITO " + amount.format(credits));
+}
+
 } // namespace vorn

@@ -13,4 +13,7 @@ void showRunLog(Context& context, std::size_t sizeAtStart = 0);
 // Appends "ERROR EN SENTENCIA SQL ", the statement and what the database said.
 void logSqlError(Context& context, const SqlError& error);
 
+// Appends "DOCUMENTO DESCUADRADO" and the two sums.
+void logUnbalanced(Context& context, Amount debits, Amount credits);
+
 } // namespace vorn

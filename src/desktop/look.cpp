@@ -118,7 +118,9 @@ QPalette lightPalette()
     palette.setColor(QPalette::Highlight, blue);
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEBECEE));
-    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    // A disabled entry often holds what the user came to read: a period, a total.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x45484D));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, QColor(0x7C8087));
     return palette;
 }

@@ -20,7 +20,7 @@ Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
     const MenuEntry* entry = findMenuEntry(procedure.name);
     if (entry && entry->ask && !entry->ask(context, asking))
         return Response::cancelled;
-    context.GlobalRequest = request;
+    context.GlobalRequest = entry && request == Request::none ? entry->request : request;
     return procedure.run(context);
 }
 

@@ -9,6 +9,12 @@ const std::vector<Menu>& menus()
     // clang-format off
     static const std::vector<Menu> all{
         {"&Movimientos", {
+            {"Movimientos &diarios", "BrwMCP"},
+            {"Movimientos con d&escuadre", "BrwMCPdesc"},
+            {"Movimientos diarios, sólo &lectura", "BrwMCPxxxx"},
+            {},
+            {"&Adicionar un asiento a un comprobante", "FrmMCH_Copy", askVoucher, Request::insert},
+            {"Actualizar el &tercero de un centro de costo", "WinActPRO"},
         }},
         {"&Consultas", {
             {"&Saldos y movimientos", "SlcCUESAC"},

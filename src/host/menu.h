@@ -12,6 +12,7 @@ struct MenuEntry {
     std::string_view procedure; // its export name
     // Gets from the user what the procedure expects from its caller; false when the user gives up.
     bool (*ask)(Context&, Asking) = nullptr;
+    Request request = Request::none; // unless it is started with another
 };
 
 struct Menu {

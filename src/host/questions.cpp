@@ -1,6 +1,7 @@
 #include "host/questions.h"
 
 #include "dictionary/ledger_settings.h"
+#include "journal/procedures.h"
 #include "suite/selection_lists.h"
 
 namespace vorn {
@@ -42,6 +43,11 @@ bool askVoucherTypeAndPeriod(Context& context, Asking asking)
 bool offerPeriod(Context& context, Asking asking)
 {
     return asking == Asking::whenMissing || askPeriod(context);
+}
+
+bool askVoucher(Context& context, Asking)
+{
+    return chosenFrom(pickVoucherToEdit, context);
 }
 
 bool loadLedgerParameters(Context& context, Asking)

@@ -11,6 +11,8 @@ namespace vorn {
 bool askVoucherTypeAndPeriod(Context& context, Asking asking);
 // The period in GLO:ANO and GLO:MES, for a procedure that can also start without one.
 bool offerPeriod(Context& context, Asking asking);
+// A voucher in the MCP buffer to which lines may be added.
+bool askVoucher(Context& context, Asking asking);
 // The company's row in the VCT buffer.
 bool loadLedgerParameters(Context& context, Asking asking);
 

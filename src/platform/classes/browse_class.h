@@ -68,6 +68,8 @@ public:
 
     // Reads the rows again, staying on the current one.
     void resetFromFile();
+    // The same, but only once the lists that this one follows have settled.
+    void markStale() { stale_ = true; }
     // Reads the rows again, and goes to the one in the buffer or the nearest after it.
     void resetFromBuffer();
     // Reads the current row again, and no other unless it has moved or left.
@@ -117,6 +119,7 @@ private:
     std::function<Response(Request)> update_;
     Action derive_;
     bool fileLoaded_ = false;
+    bool stale_ = false;
 
     std::deque<Row> rows_;
     // What the rows in memory were read under; nothing before the first reading.

@@ -15,6 +15,7 @@ constexpr std::size_t mostRowsKept = 20 * rowsPerPage;
 
 void BrowseClass::reset(bool force)
 {
+    force |= std::exchange(stale_, false);
     const auto readBefore = std::exchange(readUnder_, std::pair(rangeValues(), filter()));
     if (!readBefore && callersRow_ && window_.request() == Request::select) {
         file().buffer().setValues(*callersRow_);

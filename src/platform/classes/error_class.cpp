@@ -14,7 +14,7 @@ std::string_view wording(ErrorMessage message)
         return "No se pudo guardar. Nada ha cambiado; puede intentarlo de nuevo.";
     case ErrorMessage::duplicateKey:
         return "Ya existe un registro con esa llave.";
-    case ErrorMessage::rowConflict:
+    case ErrorMessage::saveRefused:
         return "No se pudo guardar.";
     case ErrorMessage::tablesBusy:
         return "Otro usuario está escribiendo en los libros. Nada ha cambiado; inténtelo en un momento.";

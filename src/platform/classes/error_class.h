@@ -9,7 +9,7 @@ enum class ErrorMessage {
     readFailed = 1,
     writeFailed = 2,
     duplicateKey = 3,
-    rowConflict = 4,
+    saveRefused = 4,
     tablesBusy = 5,
     connectionLost = 6,
     fieldRequired = 7,

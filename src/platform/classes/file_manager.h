@@ -6,10 +6,16 @@
 
 namespace vorn {
 
-// Somebody else changed or deleted the row since it was read. `what()` is for the user.
-class RowConflict : public std::runtime_error {
+// A change that must not be kept, for a reason that `what()` gives in the user's words.
+class SaveRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// Somebody else changed or deleted the row since it was read.
+class RowConflict : public SaveRefused {
+public:
+    using SaveRefused::SaveRefused;
 };
 
 // Every operation throws SqlError when the database refuses it.

@@ -168,10 +168,13 @@ void WindowManager::takeEnter(Control* focus)
 
 void WindowManager::takeAccelerator(std::string_view letter)
 {
-    Control* target = model_->byAccelerator(letter);
-    if (!target)
+    const std::vector<Control*> marking = model_->byAccelerator(letter);
+    if (marking.empty())
         return;
-    const bool pressable = isKind(*target, ControlKind::button) || isKind(*target, ControlKind::checkBox);
+    Control* target = marking.front();
+    // A letter that several controls mark only moves among them.
+    const bool pressable = (isKind(*target, ControlKind::button) || isKind(*target, ControlKind::checkBox)) &&
+        marking.size() == 1;
     if (!isKind(*target, ControlKind::tab))
         takeFieldEvent(*target, {.kind = pressable ? Input::Kind::press : Input::Kind::focus});
     else if (acceptTyped())
@@ -294,8 +297,9 @@ bool WindowManager::acceptTyped()
     }
     entry.setValue(*value);
     typed_.reset();
+    // An action that puts the focus back on the entry has found fault with it, but has kept the value.
     if (takeAccepted(entry))
-        return true;
+        return !focusWasSelected_ || model_->focus() != &entry;
     if (model_->focus() == &entry)
         typed_ = {entry->look.id, entry->look.picture.format(entry.value())};
     return false;

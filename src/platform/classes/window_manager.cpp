@@ -145,8 +145,8 @@ void WindowManager::guarded(const Action& step) const
 {
     try {
         step();
-    } catch (const RowConflict& conflict) {
-        throwMessage(ErrorMessage::rowConflict, conflict.what());
+    } catch (const SaveRefused& refusal) {
+        throwMessage(ErrorMessage::saveRefused, refusal.what());
     } catch (const SqlError& error) {
         if (const auto cause = knownCause(error))
             throwMessage(*cause);

@@ -147,7 +147,14 @@ void WindowModel::setFocus(Control& control)
 
 void WindowModel::moveFocus(int step)
 {
-    focus_ = nextAfterFocus(step, isTabStop);
+    const int count = static_cast<int>(controls_.size());
+    int position = focus_ ? (*focus_)->look.id - 1 : 0;
+    focus_ = nullptr;
+    for (int tried = 0; tried < count && !focus_; ++tried) {
+        position = (position + step + count) % count;
+        if (isTabStop(*controls_[position]))
+            focus_ = controls_[position];
+    }
 }
 
 void WindowModel::settleFocus()
@@ -179,31 +186,23 @@ Control* WindowModel::nearestSheet() const
     return find(turns);
 }
 
-Control* WindowModel::byAccelerator(std::string_view letter) const
+std::vector<Control*> WindowModel::byAccelerator(std::string_view letter) const
 {
-    return nextAfterFocus(1, [&](const Control& control) {
+    std::vector<Control*> marking = controls_;
+    std::ranges::rotate(marking, marking.begin() + (focus_ ? (*focus_)->look.id : 0));
+    std::erase_if(marking, [&](const Control* candidate) {
+        const Control& control = *candidate;
         const bool marked =
             marksLetter(control->look.prompt, letter) || marksLetter(control->look.text, letter);
         const bool acts = takesFocus(control) || control->look.kind == ControlKind::tab;
-        return marked && acts && control.usable() && control.inSight();
+        return !(marked && acts && control.usable() && control.inSight());
     });
+    return marking;
 }
 
 ControlState WindowModel::state(const std::optional<Input::Edit>& typed) const
 {
     return stateOf(root_, typed);
-}
-
-Control* WindowModel::nextAfterFocus(int step, const std::function<bool(const Control&)>& wanted) const
-{
-    const int count = static_cast<int>(controls_.size());
-    int position = focus_ ? (*focus_)->look.id - 1 : 0;
-    for (int tried = 0; tried < count; ++tried) {
-        position = (position + step + count) % count;
-        if (wanted(*controls_[position]))
-            return controls_[position];
-    }
-    return nullptr;
 }
 
 } // namespace vorn

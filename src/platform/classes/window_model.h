@@ -32,15 +32,13 @@ public:
     void bringToFront(Control& tab);
     // The sheet whose tabs Ctrl+PageDown turns: the focus's own, else the first with several.
     Control* nearestSheet() const;
-    // The next control after the focus that is in sight and whose caption marks this letter.
-    Control* byAccelerator(std::string_view letter) const;
+    // The controls in sight whose captions mark this letter, starting after the focus.
+    std::vector<Control*> byAccelerator(std::string_view letter) const;
 
     // `typed` is text that stands in an entry in place of its value.
     ControlState state(const std::optional<Input::Edit>& typed) const;
 
 private:
-    Control* nextAfterFocus(int step, const std::function<bool(const Control&)>& wanted) const;
-
     Control root_;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;

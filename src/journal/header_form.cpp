@@ -1,0 +1,139 @@
+#include "journal/header_form.h"
+
+#include "conventions/index_lookup.h"
+#include "conventions/parameters.h"
+#include "conventions/run_log.h"
+#include "journal/procedures.h"
+#include "journal/voucher_numbering.h"
+#include "platform/runtime/text.h"
+#include "suite/dimension_index.h"
+#include "suite/identifiers.h"
+
+namespace vorn {
+namespace {
+
+constexpr const char* batchIndex = "Lotes";
+
+// A period that ends on the 30th of a longer month takes the 31st too.
+bool liesInPeriod(Date date, const CPCRecord& period)
+{
+    const Date atMostThe30th(date.year(), date.month(), std::min(date.day(), 30));
+    return !date.empty() && date >= period.FECHAINI && atMostThe30th <= period.FECHAFIN;
+}
+
+} // namespace
+
+HeaderForm::HeaderForm(Context& context, std::string year, std::string month, OnTypeChange onTypeChange)
+    : Form(context, "Vorn1:FrmMCP", context.file<MCPRecord>(),
+          {"ADICIONANDO MOVIMIENTOS CONTABLES", "CAMBIANDO MOVIMIENTOS CONTABLES"}),
+      year_(clip(year)), month_(clip(month)), onTypeChange_(onTypeChange)
+{
+}
+
+Control HeaderForm::layout()
+{
+    return window("Encabezado Movimiento",
+        sheet("?CURRENTTAB", tab("General",
+            agreementGroup(),
+            row(entry(MCP.COMPANIA, "&Compañía:", "@s2").tip("Código de la Compañía").disabled(),
+                display(MCP.ANO, "Periodo Contable :"), display(MCP.MES), spacer(), display(MCP.MCPCNS)),
+            entry(MCP.COMPROBANTE, "&Comprobante:").tip("Clase de Comprobantes")
+                .lookup(lookupIn(voucherTypes(context)), "?CallLookup").beside(display(CBT.DESCRIPCION))
+                .onAccept([this] { CBT.fetchByKey(CBT.CBTLLAVE, {GLO.CIAUSR, MCP.COMPROBANTE}); }),
+            entry(MCP.DOCUMENTO, "Nro &Documento :").tip("Clase de Documento").disabled(),
+            entry(MCP.DETALLE, "Detalle :").tip("Detalle"),
+            spin(MCP.FECHACTABLE, "&Fecha Contable:").tip("Fecha de Grabación del Comprobante")
+                .calendarButton("?Button7"),
+            entry(MCP.LOTE, "Lote :").tip("Lote").lookup(indexValueLookup(*this, batchIndex), "?Button5")
+                .enabledWhen([this] { return batchesDefined_; }),
+            entry(MCP.NROASIENTOS, "Nro &Asientos:", "@n13").tip("Número de Asientos Comprobante").disabled(),
+            entry(MCP.REFERENCIA1, "&1a. Referencia :").tip("Referencia Uno para los Asientos"),
+            entry(MCP.REFERENCIA2, "&2a. Referencia :").tip("Referencia Dos para los Asientos"),
+            entry(MCP.TOTALDEBITO, "&Total Debito:").tip("Total Movimientos Debito").disabled(),
+            entry(MCP.TOTALCREDITO, "&Total Credito:").tip("Total Movimiento Credito").disabled())),
+        buttons(okButton().check([this] { return checkDate(); }), cancelButton(), helpButton()));
+}
+
+Control HeaderForm::agreementGroup()
+{
+    const auto isInvoice = [this] { return MCP.IND_CONVENIO == "F"; };
+    const Lookup concepts = lookupIn(agreementConcepts(context), {{CPTV.CONVENIO, MCP.CONVENIO}});
+    return group("Convenio",
+            checkBox(MCP.IND_CONVENIO, "Es de Convenio", "F", "N").tip("Es una Factura de Convenio"),
+            entry(MCP.CONVENIO, "Convenio :").tip("Convenio de Facturación")
+                .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(isInvoice).required(),
+            entry(MCP.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
+                .lookup(concepts, "?CallLookup:3").visibleWhen(isInvoice).required()) .named("?GR_CONVENIO").visibleWhen([this] {
+                                            return agreementsInUse_;
+                                        });
+}
+
+void HeaderForm::primeFields()
+{
+    MCP.COMPANIA = GLO.CIAUSR;
+    MCP.ANO = CPC.ANO;
+    MCP.MES = CPC.MES;
+    MCP.FECHACTABLE = Date(static_cast<int>(toNumber(left(year_, 4))),
+        static_cast<int>(toNumber(left(month_, 2))), context.clock.today().day());
+    MCP.OBSERVACION.clear();
+    MCP.MCPCNS = newSiteId(context);
+}
+
+bool HeaderForm::prepare()
+{
+    CPC.fetchByKey(CPC.CPCLLAVE, {GLO.CIAUSR, year_, month_});
+    if (CPC.CERRADO == 1) {
+        message("Periodo Cerrado " + year_ + month_, "Revise", MessageIcon::question);
+        return false;
+    }
+    Form::prepare();
+    agreementsInUse_ = isOn(context, parameters::mnjConvenio);
+    batchesDefined_ = !VERDTR(context, batchIndex).empty();
+    CBT.fetchByKey(CBT.CBTLLAVE, {GLO.CIAUSR, MCP.COMPROBANTE});
+    return true;
+}
+
+bool HeaderForm::checkDate()
+{
+    if (liesInPeriod(MCP.FECHACTABLE, CPC))
+        return true;
+    message("Fecha No esta en el Período", "Verificación", MessageIcon::application);
+    select(control(MCP.FECHACTABLE));
+    return false;
+}
+
+bool HeaderForm::prepareSave()
+{
+    context.RRU.clear();
+    if (request() == Request::insert) {
+        MCP.USUARIO = GLO.USUARIO;
+        MCP.GRUPOUS = GLO.GRUPO;
+        MCP.FECHA_MDF = context.clock.now();
+    }
+    MCP.DIA = fmt::format("{:02}", MCP.FECHACTABLE.date().day());
+    return true;
+}
+
+void HeaderForm::save()
+{
+    if (request() == Request::insert)
+        return addRowWithFreeId(context, MCP, MCP.MCPCNS);
+    if (request() == Request::remove)
+        throw SaveRefused("Los comprobantes no se borran del diario; borre sus asientos.");
+    Form::save();
+    if (onTypeChange_ == OnTypeChange::renumber && MCP.COMPROBANTE != typeAsRead_)
+        renumberVoucher(context);
+}
+
+void HeaderForm::reportRefusal(const SaveRefused& refusal)
+{
+    showRunLog(context);
+    Form::reportRefusal(refusal);
+}
+
+Response FrmMCP(Context& context, const std::string& year, const std::string& month)
+{
+    return HeaderForm(context, year, month, HeaderForm::OnTypeChange::keepNumber).run();
+}
+
+} // namespace vorn

@@ -1,0 +1,140 @@
+// The journal: the daily browse in which vouchers are entered, corrected, numbered and printed.
+#include "conventions/parameters.h"
+#include "journal/daily_browse.h"
+#include "journal/line_posting.h"
+#include "journal/procedures.h"
+#include "journal/supplies_grouping.h"
+#include "journal/voucher_numbering.h"
+#include "journal/voucher_print.h"
+#include "platform/classes/keys.h"
+#include "suite/saving.h"
+
+namespace vorn {
+namespace {
+
+class JournalBrowse : public DailyBrowse {
+public:
+    explicit JournalBrowse(Context& context) : DailyBrowse(context, "Vorn1:BrwMCP")
+    {
+        vouchers_.onUpdate(
+            [this](Request request) { return updateHeader(request, HeaderForm::OnTypeChange::renumber); });
+        lines_.onUpdate(
+            [this](Request request) { return dispatch([this](Context&) { return updateLine(); }, request); });
+    }
+
+private:
+    // A closed period takes no new vouchers, and the closing period no change at all unless a parameter
+    // allows it.
+    Control restrictUpdate(Control button) override
+    {
+        const bool needsOpenPeriod = button->look.name == "?INSERT:2" || button->look.name == "?DELETE:2";
+        return std::move(button)
+            .enabledWhen([this, needsOpenPeriod] { return !needsOpenPeriod || CPC.CERRADO != 1; })
+            .visibleWhen([this] { return LOC.MES <= "12" || mayEditClosingPeriod_; });
+    }
+
+    Control numberButton() override
+    {
+        const auto number = [this] {
+            checkAndNumberVoucher(context, reportsNumbering_);
+            vouchers_.refreshCurrent();
+            lines_.markStale();
+        };
+        return button("?Button13", "Actualizar Documento", number)
+            .key(keys::function(5), "F5")
+            .enabledWhen([this] { return request() != Request::view && (rights().A_ADI || rights().A_MOD); });
+    }
+
+    std::vector<Control> printButtons() override
+    {
+        std::vector<Control> buttons;
+        buttons.push_back(button("?Button15", "Imprimir", [this] {
+            printVoucher(*this, format_);
+        }).visibleWhen([this] { return !format_.empty(); }));
+        return buttons;
+    }
+
+    std::vector<BrowseColumn> lineColumns() override
+    {
+        std::vector<BrowseColumn> columns = DailyBrowse::lineColumns();
+        columns.push_back({"Periodo de Causación", MCH.N_PRESTAMO, "@s12"});
+        return columns;
+    }
+
+    bool prepare() override
+    {
+        alert(keys::altFunction(10), "Alt+F10", "Actualizar el tercero de un centro de costo", [this] {
+            call(WinActPRO, Request::none);
+            lines_.markStale();
+        });
+        select(control(MCP.COMPROBANTE));
+        context.QTX.clear();
+        reportsNumbering_ = isOn(context, parameters::rptRRU);
+        mayEditClosingPeriod_ = isOn(context, parameters::editarMes13);
+        format_ = textOf(context, parameters::formatoEG);
+        loadSuppliesGrouping(*this);
+        return DailyBrowse::prepare();
+    }
+
+    Response updateLine()
+    {
+        const Request request = context.GlobalRequest;
+        if (request == Request::insert)
+            return insertLines();
+        Response response = Response::cancelled;
+        if (request == Request::change)
+            response = FrmMCH(context, MCHRecord());
+        else if (request == Request::remove)
+            response = deleteLine();
+        vouchers_.refreshCurrent();
+        return response;
+    }
+
+    // One form after another until the user cancels, each starting from the line before.
+    Response insertLines()
+    {
+        const MCPRecord voucher = MCP;
+        MCHRecord GRPMCH;
+        const auto form = [&](Context&) {
+            // A search may have dropped the voucher from the list when its totals changed.
+            MCP = voucher;
+            return FrmMCH(context, GRPMCH);
+        };
+        while (call(form, Request::insert) == Response::completed) {
+            GRPMCH = MCH;
+            vouchers_.refreshCurrent();
+            lines_.resetFromBuffer();
+        }
+        return Response::cancelled;
+    }
+
+    Response deleteLine()
+    {
+        const Message question{"Desea borrar el registro ?", "Confirma Borrado", MessageIcon::exclamation,
+            {Button::yes, Button::no}};
+        if (context.screen.message(question) != Button::yes)
+            return Response::cancelled;
+        try {
+            Transaction transaction = beginSave(db, GLO.CIAUSR);
+            saveLine(context, Request::remove, MCHRecord(MCH));
+            transaction.commit();
+            return Response::completed;
+        } catch (const std::runtime_error& refusal) {
+            message(fmt::format("DELETE MCH {}", refusal.what()));
+            return Response::cancelled;
+        }
+    }
+
+    bool reportsNumbering_ = false;
+    bool mayEditClosingPeriod_ = false;
+    std::string format_;
+};
+
+} // namespace
+
+Response BrwMCP(Context& context)
+{
+    return JournalBrowse(context).run();
+}
+
+} // namespace vorn

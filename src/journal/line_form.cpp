@@ -1,0 +1,131 @@
+#include "journal/line_form.h"
+
+#include "journal/line_posting.h"
+#include "platform/runtime/text.h"
+#include "suite/identifiers.h"
+
+namespace vorn {
+
+LineForm::LineForm(Context& context, std::string identity, LineDimensions::Manner manner)
+    : Form(context, std::move(identity), context.file<MCHRecord>(),
+          {"Adiciona Movimiento", "Cambia Movimiento"}),
+      dimensions_(*this, std::move(manner))
+{
+}
+
+Control LineForm::accountEntry()
+{
+    return entry(MCH.CUENTA, "&Cuenta :", "@s16")
+        .tip("Código de la Cuenta Contable")
+        .lookup(lookupIn(detailAccounts(context)), "?CallLookup")
+        .beside(display(LOC.NOMCUENTA, "", "@s40"))
+        .onAccept([this] { takeAccount(); });
+}
+
+Control LineForm::sideList(std::string prompt)
+{
+    return dropList(MCH.TIPO, std::move(prompt), {"DB", "CR"}).tip("Tipo de Movimiento");
+}
+
+Control LineForm::amountEntry(Picture picture)
+{
+    return entry(MCH.VALOR, "&Valor :", picture).tip("Valor del Movimiento");
+}
+
+Control LineForm::detailEntry()
+{
+    return entry(MCH.DETALLE, "&Detalle :").tip("Detalle del Asiento");
+}
+
+// The references of a line that another module wrote belong to that module.
+std::vector<Control> LineForm::referenceEntries()
+{
+    const auto enteredByHand = [this] { return MCH.TABLA.blank(); };
+    std::vector<Control> entries;
+    entries.push_back(
+        entry(MCH.REFERENCIA1, "&Referencia (1) :").tip("Referencia Uno").enabledWhen(enteredByHand));
+    entries.push_back(
+        entry(MCH.REFERENCIA2, "&Referencia (2):").tip("Referencia Dos").enabledWhen(enteredByHand));
+    entries.push_back(entry(MCH.N_CHEQUE, "Cheque:").tip("Número del Cheque").enabledWhen(enteredByHand));
+    return entries;
+}
+
+Control LineForm::closingButtons()
+{
+    return buttons(okButton().onAccept([this] { setUpAccount(); }), cancelButton("Cancelar"), helpButton());
+}
+
+void LineForm::primeFields()
+{
+    copyHeader(MCH, MCP);
+    MCH.NROASIENTO = newSiteId(context);
+    MCH.REFERENCIA1.clear();
+    MCH.REFERENCIA2.clear();
+    MCH.TABLA.clear();
+    MCH.CNSTABLA.clear();
+}
+
+bool LineForm::prepare()
+{
+    if (request() != Request::view && (request() == Request::insert ? MCP.MCPCNS : MCH.MCPCNS).blank()) {
+        message(
+            "Elija primero el comprobante al que pertenece el asiento.", "Revise", MessageIcon::information);
+        return false;
+    }
+    Form::prepare();
+    if (MCH.TABLA.blank() && (request() == Request::insert || request() == Request::change))
+        takeHeaderReferences();
+    setUpAccount();
+    return true;
+}
+
+void LineForm::takeHeaderReferences()
+{
+    if (MCH.REFERENCIA1.blank())
+        MCH.REFERENCIA1 = MCP.REFERENCIA1;
+    if (MCH.REFERENCIA2.blank())
+        MCH.REFERENCIA2 = MCP.REFERENCIA2;
+}
+
+void LineForm::takeAccount()
+{
+    setUpAccount();
+    if (MCH.DETALLE.blank())
+        MCH.DETALLE = CUE.NOMCUENTA;
+    if (equalsIgnoringCase(CUE.TIPO, "Detalle"))
+        return takeDetailAccount();
+    message("Cuenta no es de Detalle", "Revise", MessageIcon::information);
+    select(control(MCH.CUENTA));
+}
+
+void LineForm::takeDetailAccount()
+{
+    withholding_.takeDefaults(CUE);
+}
+
+void LineForm::setUpAccount()
+{
+    CUE.fetchByKey(CUE.CUELLAVE, {GLO.CIAUSR, MCH.CUENTA});
+    if (MCH.TIPO.blank())
+        MCH.TIPO = CUE.NATURALEZA;
+    LOC.NOMCUENTA = CUE.NOMCUENTA;
+    withholding_.setUp(CUE);
+    dimensions_.setUp(CUE.CUENTA);
+}
+
+bool LineForm::prepareSave()
+{
+    if (request() == Request::insert) {
+        MCH.USUARIO = GLO.USUARIO;
+        MCH.FECHA_MDF = context.clock.now();
+    }
+    MCH.DIA = fmt::format("{:02}", MCH.FECHACTABLE.date().day());
+    return true;
+}
+
+void LineForm::save()
+{
+    saveLine(context, request(), MCHANTERIOR);
+}
+
+} // namespace vorn

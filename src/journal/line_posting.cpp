@@ -1,0 +1,48 @@
+#include "journal/line_posting.h"
+
+#include "conventions/parameters.h"
+#include "suite/identifiers.h"
+#include "suite/posting.h"
+#include "suite/voucher_totals.h"
+
+namespace vorn {
+
+void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR)
+{
+    auto& MCH = context.file<MCHRecord>();
+    auto& MCP = context.file<MCPRecord>();
+    if (request == Request::insert) {
+        // The voucher may have been numbered while the line was being typed.
+        if (!MCP.refetch())
+            throw RowConflict("Otro usuario borró el comprobante.");
+        copyHeader(MCH, MCP);
+        addRowWithFreeId(context, MCH, MCH.NROASIENTO);
+    } else if (request == Request::change) {
+        MCH.rewriteRow(MCHANTERIOR.values());
+    } else {
+        MCH = MCHANTERIOR;
+        MCH.deleteRow(MCHANTERIOR.values());
+    }
+
+    const MCHRecord& MCHACTUAL = MCH;
+    if (request != Request::change || MCHACTUAL != MCHANTERIOR) {
+        context.GLO.ANO = MCH.ANO;
+        context.GLO.MES = MCH.MES;
+        DOMUZ::CONTROLCUENTAS(
+            context, request, request == Request::change ? previousValues(MCHANTERIOR) : PCTORecord());
+    }
+    rewriteVoucherTotals(context, MCH.MCPCNS, {.wholeUnits = isOn(context, parameters::roundMCH)});
+}
+
+void copyHeader(MCHRecord& line, const MCPRecord& header)
+{
+    line.COMPANIA = header.COMPANIA;
+    line.MCPCNS = header.MCPCNS;
+    line.ANO = header.ANO;
+    line.MES = header.MES;
+    line.COMPROBANTE = header.COMPROBANTE;
+    line.DOCUMENTO = header.DOCUMENTO;
+    line.FECHACTABLE = header.FECHACTABLE;
+}
+
+} // namespace vorn

@@ -1,0 +1,162 @@
+#include "journal/journal_desk.h"
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+
+class LineForm : public JournalDesk {
+protected:
+    void openNewLine()
+    {
+        openPeriod(user, 5);
+        enterHeader(user, "NC");
+        user.press("?Insert");
+    }
+
+    Texts savedLines(const std::string& columns)
+    {
+        return rows("SELECT " + columns + " FROM MCH WHERE MES = '05' ORDER BY NROASIENTO");
+    }
+};
+VORN_ON_BOTH_ENGINES(LineForm);
+
+TEST_P(LineForm, OnlyADetailAccountTakesALine)
+{
+    openNewLine();
+    fillLine(user, {{"CUENTA", "4135"}});
+    EXPECT_EQ(user.answer(), "Cuenta no es de Detalle");
+    EXPECT_EQ(user.focus(), "?MCH:CUENTA");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle");
+
+    fillLine(user, {{"CUENTA", "1110x"}});
+    EXPECT_EQ(user.caption(), "Cuentas de Detalle");
+    user.key("Escape");
+    EXPECT_EQ(user.focus(), "?MCH:CUENTA");
+    EXPECT_EQ(user.text("?MCH:CUENTA"), "1110x");
+    user.key("F4");
+    user.keys("energía{Enter}");
+    EXPECT_EQ(user.text("?MCH:CUENTA"), "513530");
+
+    fillLine(user, {{"VALOR", "12a"}});
+    EXPECT_THAT(user.answer(), HasSubstr("no es válido"));
+    EXPECT_EQ(user.text("?MCH:VALOR"), "12a");
+    user.key("Escape");
+    EXPECT_EQ(user.procedure(), "BrwMCP");
+    EXPECT_THAT(savedLines("CUENTA"), IsEmpty());
+}
+
+TEST_P(LineForm, TheAccountOpensItsDimensionsAndOneValueImpliesOthers)
+{
+    openNewLine();
+    EXPECT_FALSE(user.enabled("?MCH:CCOSTO"));
+    fillLine(user, {{"CUENTA", "510506"}, {"VALOR", "10"}, {"CCOSTO", "200"}, {"DPTO", "LOG"}});
+    EXPECT_EQ(user.text("?MCH:AREA"), "COM");
+    user.press("?OK");
+    EXPECT_THAT(user.answer(), HasSubstr("Tercero"));
+    fillLine(user, {{"IDTERCERO", "123"}});
+    EXPECT_EQ(user.focus(), "?MCH:IDTERCERO");
+    user.press("?Button14");
+    user.keys("inés{Enter}");
+    EXPECT_EQ(user.text("?LOC:DSCTERCERO"), "Tienda Doña Inés S.A.S.");
+    user.press("?OK");
+
+    // The next line starts as a copy, and keeps only what its own account carries.
+    fillLine(user, {{"CUENTA", "513530"}, {"CCOSTO", "300"}});
+    user.press("?OK");
+    user.type("?MCH:VALOR", "7");
+    user.type("?MCH:CCOSTO", "100");
+    user.key("Alt+V");
+    user.key("Ctrl+'");
+    user.press("?OK");
+    EXPECT_THAT(savedLines("CUENTA, VALOR, IDTERCERO, CCOSTO, AREA, DPTO, N_PRESTAMO, IDMANUAL"),
+        ElementsAre("510506|10|901102938|200|COM|LOG|202505|1", "513530|10||300|||202505|1",
+            "513530|10||100|||202505|1"));
+}
+
+TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
+{
+    const struct {
+        const char* rounding;
+        const char* rate;
+        const char* base;
+        const char* amountShown;
+        const char* baseShown;
+    } cases[] = {
+        {"0", "3.5", "2234567", "78,210.00", "2,234,567.00"},
+        {"1", "3.5", "2234567", "78,210.00", "2,234,571.00"},
+        {"0", "2.5", "1999980", "50,000.00", "1,999,980.00"},
+    };
+    openNewLine();
+    fillLine(user, {{"CUENTA", "236530"}, {"VALORBASE", "1345000"}});
+    EXPECT_EQ(user.answer(), "Valor de la Base Por Debajo del Minimo");
+    EXPECT_EQ(user.text("?MCH:VALOR"), "47,075.00");
+    for (const auto& [rounding, rate, base, amountShown, baseShown] : cases) {
+        setParameter("MCH:RoundMCH", rounding);
+        fillLine(user, {{"VALORBASE", "3000000"}, {"PORCENTAJE", rate}, {"VALORBASE", base}});
+        EXPECT_EQ(user.text("?MCH:VALOR"), amountShown);
+        EXPECT_EQ(user.text("?MCH:VALORBASE"), baseShown);
+    }
+
+    user.press("?Button17");
+    user.keys("HONO{Enter}");
+    EXPECT_EQ(user.text("?MCH:VALOR"), "199,998.00");
+    fillLine(user, {{"CPTORETEN", "SERV"}});
+    EXPECT_EQ(user.text("?MCH:VALORBASE"), "0.00");
+    fillLine(user, {{"VALORBASE", "1999980"}, {"IDTERCERO", "830214567"}, {"VALOR", "80000"}});
+    user.press("?OK");
+    fillLine(user, {{"CUENTA", "110505"}});
+    user.press("?OK");
+    EXPECT_THAT(savedLines("VALOR, CPTORETEN, VALORBASE, PORCENTAJE"),
+        ElementsAre("80000|SERV|1999980|4", "80000||0|0"));
+}
+
+TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)
+{
+    user.logIn("CONTADOR");
+    openPeriod(user, 5);
+    user.press("?Insert:2");
+    user.press("?MCP:IND_CONVENIO");
+    user.type("?MCP:CONVENIO", "CLINICA");
+    user.type("?MCP:CPTCONVENIO", "SURT");
+    EXPECT_THAT(user.column("?BROWSE:1", "Concepto"), ElementsAre("ALIM", "FLET"));
+    user.key("Enter");
+    user.type("?MCP:COMPROBANTE", "FV");
+    user.press("?OK");
+
+    user.press("?Insert");
+    fillLine(user, {{"CUENTA", "413505"}, {"N_PRESTAMO", "2025"}});
+    EXPECT_EQ(user.procedure(), "SlcCPCg");
+    user.key("Enter");
+    user.press("?OK");
+    fillLine(user, {{"CUENTA", "236515"}, {"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
+    user.press("?OK");
+    user.key("Escape");
+    EXPECT_THAT(savedLines("MNJ_CONVENIO, CONVENIO, CPTCONVENIO, N_PRESTAMO"),
+        ElementsAre("F|CLINICA|FLET|202501", "N|||202501"));
+    // January is closed, but the journal is still in May.
+    EXPECT_TRUE(user.enabled("?Insert:2"));
+}
+
+TEST_P(LineForm, TheReducedFormAddsALineLikeTheVouchersLast)
+{
+    openPeriod(user, 5);
+    enterHeader(user, "NC");
+    enterLines(user, {{"110505", "DB", "25"}});
+    user.key("Escape");
+
+    user.run("FrmMCH_Copy");
+    user.keys("202505{Enter}");
+    EXPECT_EQ(user.text("?MCH:VALOR"), "25.00");
+    EXPECT_FALSE(user.visible("?TAB2"));
+    fillLine(user, {{"CUENTA", "130505"}, {"IDTERCERO", "9"}});
+    EXPECT_EQ(user.caption(), "Terceros");
+    user.key("Enter");
+    user.press("?OK");
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MES = '05'"), ElementsAre("50"));
+}
+
+} // namespace
+} // namespace vorn
