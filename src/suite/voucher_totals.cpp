@@ -78,9 +78,10 @@ PeriodTotals::Voucher& PeriodTotals::voucher(std::string_view MCPCNS)
 
 std::string PeriodTotals::selectLines(std::string_view columns) const
 {
-    // CROSS JOIN makes SQLite start from the period's headers, whatever it guesses of the tables' sizes.
-    return fmt::format("SELECT {} FROM MCP CROSS JOIN MCH WHERE MCH.COMPANIA = MCP.COMPANIA AND MCH.MCPCNS = "
-                       "MCP.MCPCNS AND {}",
+    // For SQLite's sake, CROSS JOIN starts from the period's headers, and the term that is always true goes
+    // on by the key that has a voucher's lines in the order in which they are stored.
+    return fmt::format("SELECT {} FROM MCP CROSS JOIN MCH WHERE {} AND MCH.COMPANIA = MCP.COMPANIA "
+                       "AND MCH.MCPCNS = MCP.MCPCNS AND MCH.NROASIENTO >= ''",
         columns, period_.condition("MCP"));
 }
 

@@ -5,6 +5,7 @@
 #include "suite/movements.h"
 
 #include <functional>
+#include <map>
 
 namespace vorn {
 
@@ -36,7 +37,7 @@ public:
 
     PeriodTotals(Connection& db, const LedgerPeriod& period);
 
-    const std::unordered_map<std::string, Voucher>& vouchers() const { return vouchers_; }
+    const std::map<std::string, Voucher>& vouchers() const { return vouchers_; }
     Voucher& voucher(std::string_view MCPCNS);
     // The statement that selects these columns of MCH for all the vouchers' lines.
     std::string selectLines(std::string_view columns) const;
@@ -48,7 +49,7 @@ public:
 private:
     Connection& db_;
     LedgerPeriod period_;
-    std::unordered_map<std::string, Voucher> vouchers_;
+    std::map<std::string, Voucher> vouchers_; // by id, the order in which they are quickest to rewrite
     std::pair<const std::string, Voucher>* lastFound_ = nullptr;
 };
 
