@@ -231,6 +231,10 @@ private:
             runScript("DEALLOCATE ALL");
             prepared_.clear();
         }
+        // A plan made while its table was small may scan a whole index for each row, now that it has grown.
+        constexpr std::size_t batchWorthReplanning = 100;
+        if (batch.size() >= batchWorthReplanning)
+            runScript("DISCARD PLANS");
         const bool guarded = engineInTransaction();
         Signature signature(statement, parameterTypes(batch));
         const auto known = prepared_.find(signature);
