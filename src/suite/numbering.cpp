@@ -11,8 +11,13 @@ namespace {
 // A series is a company, a voucher type and a numbering period.
 const std::string inSeries = "FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ? AND ANO = ?";
 
-std::int64_t afterTheLast(Connection& db, const Parameters& series)
+// Books that were loaded without the numbers already given go on from the last that the type remembers.
+std::int64_t afterTheLast(Connection& db, const CBTRecord& type, const Parameters& series)
 {
+    if (db.query("SELECT 1 FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ? LIMIT 1",
+              {type.COMPANIA, type.COMPROBANTE})
+            .empty())
+        return std::max<std::int64_t>(type.ULTCONSECUTIVO, 0) + 1;
     return db.scalar("SELECT MAX(CONSECUTIVO) " + inSeries, series).integer() + 1;
 }
 
@@ -45,7 +50,7 @@ std::string OGENCBT(Context& context, std::string_view voucherType, std::string_
     CBTN.ANO = numberingPeriod;
     const Parameters series{CBTN.COMPANIA, CBTN.COMPROBANTE, CBTN.ANO};
     const std::int64_t number =
-        CBT.INDHUECOS == 1 ? firstGap(context.db, series) : afterTheLast(context.db, series);
+        CBT.INDHUECOS == 1 ? firstGap(context.db, series) : afterTheLast(context.db, CBT, series);
 
     CBTN.CONSECUTIVO = number;
     CBTN.USUARIO = context.GLO.USUARIO;

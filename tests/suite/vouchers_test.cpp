@@ -46,6 +46,13 @@ TEST_P(Numbering, CountsByTypeAndPeriod)
     EXPECT_THAT(rows("SELECT USUARIO, FECHA FROM CBTN WHERE ANO = '2026'"), ElementsAre("ADMIN|20250315"));
 }
 
+TEST_P(Numbering, ATypeLoadedWithoutItsNumbersGoesOnFromItsLast)
+{
+    add("CBT", "COMPANIA,COMPROBANTE,ULTCONSECUTIVO", {{"01", "VIEJO", 41}});
+    EXPECT_EQ(OGENCBT(context, "VIEJO", "2025"), "000042");
+    EXPECT_EQ(OGENCBT(context, "VIEJO", "2026"), "000001");
+}
+
 TEST_P(Numbering, ARunThatIsRolledBackGivesItsNumberBack)
 {
     {
