@@ -15,7 +15,7 @@ std::unique_ptr<Transaction> LOGOUT(Context& context)
     context.screen.message({
         .text = "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar",
         .caption = "No puede realizar el proceso",
-        .icon = MessageIcon::information,
+        .icon = MessageIcon::exclamation,
     });
     return nullptr;
 }
