@@ -55,7 +55,8 @@ public:
         case Qt::AccessibleDescriptionRole:
             return qt(styleOf(cell).icon);
         case Qt::CheckStateRole:
-            if (list_.markable && cell.column() == 0)
+            if (list_.markable && cell.column() == 0 &&
+                styleOf(cell).icon.empty()) // else the icon is the mark
                 return rowOf(cell).marked ? Qt::Checked : Qt::Unchecked;
         }
         return {};
