@@ -1,6 +1,8 @@
 #include "dictionary/dictionary.h"
 
 #include "dictionary/accounts.h"
+#include "dictionary/banks.h"
+#include "dictionary/billing.h"
 #include "dictionary/commitments.h"
 #include "dictionary/dimensions.h"
 #include "dictionary/inventory.h"
@@ -54,6 +56,15 @@ const std::vector<const Layout*>& allTables()
         &RETRecord::declaration(),
         &CNVRecord::declaration(),
         &CPTVRecord::declaration(),
+        // Billing
+        &CPVRecord::declaration(),
+        &NVNVRecord::declaration(),
+        // Banks
+        &BCORecord::declaration(),
+        &BCTRecord::declaration(),
+        &BCURecord::declaration(),
+        &MBCRecord::declaration(),
+        &SBCRecord::declaration(),
         // Commitments
         &FCTRecord::declaration(),
         &FCTIRecord::declaration(),
