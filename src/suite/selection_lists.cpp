@@ -1,5 +1,6 @@
 #include "suite/selection_lists.h"
 
+#include "dictionary/banks.h"
 #include "dictionary/dimensions.h"
 #include "dictionary/ledger_settings.h"
 #include "dictionary/third_parties.h"
@@ -108,6 +109,21 @@ Response PABU0::BRWRET(Context& context)
 Response PABU1::SLCPRO(Context& context)
 {
     return pickThirdParty(context, "PABU1:SLCPRO");
+}
+
+Response PABU2::SLCBCO(Context& context)
+{
+    auto& BCO = context.file<BCORecord>();
+    auto& BCT = context.file<BCTRecord>();
+    const Response response = pick(context, "PABU2:SLCBCO",
+        {.caption = "Bancos",
+            .file = BCO,
+            .key = BCO.BCOLLAVE,
+            .columns = {{"Banco", BCO.BANCO, "@s4"}, {"Descripción", BCO.DESCRIPCION, "@s30"}},
+            .searched = "DESCRIPCION"});
+    if (response == Response::completed)
+        BCT.fetchByKey(BCT.BCTLLAVE, {BCO.BANCO});
+    return response;
 }
 
 Response PABU2::SLCCNV(Context& context)

@@ -21,6 +21,7 @@ Response SLCPRO(Context& context); // third parties
 } // namespace PABU1
 
 namespace PABU2 {
+Response SLCBCO(Context& context);     // banks; the first account of the one chosen is left in the BCT buffer
 Response SLCCNV(Context& context);     // agreements
 Response SLCCPTVCNV(Context& context); // concepts of the agreement in the CPTV buffer
 } // namespace PABU2
