@@ -37,6 +37,10 @@ const std::vector<Menu>& menus()
             {"&Reconstrucción de saldos", "WinRecSAC"},
             {"Reconstrucción de saldos, versión &anterior", "WinRecSACCOPY"},
             {"&Totalizar movimientos", "WinSumMCP"},
+            {"Reconstrucción de saldos &bancarios", "WinRecSBC"},
+            {"&Novedades de convenios", "WinGenNVNV"},
+            {"Novedades de todos los convenios de un &período", "WinGenNVNV_Copy"},
+            {"Calendarios de &facturación", "SlcCPVa"},
         }},
         {"Comprobantes a&utomáticos", {
         }},

@@ -121,7 +121,7 @@ void PeriodsWindow::loadPeriods()
         for (const Row& period : WQBS(context).rows(statement))
             context.QCPC.push_back({period[0].text(), period[1].text(), period[2].text()});
     } catch (const SqlError& error) {
-        context.screen.stop(fmt::format("{} {}", error.code(), error.what()));
+        reportListFailure(fmt::format("{} {}", error.code(), error.what()));
     }
 }
 

@@ -28,6 +28,7 @@ protected:
     virtual void takeStartPeriod();
     // SQL that a row of CPC must also meet to be listed.
     virtual std::string listedWhen() const { return "1 = 1"; }
+    virtual void reportListFailure(const std::string& text) const { context.screen.stop(text); }
     // Whether the two buttons that process are shown; asked when the window opens and after each load.
     virtual bool canProcess() const;
     virtual void process(Selection selection) = 0;

@@ -1,3 +1,4 @@
+#include "dictionary/billing.h"
 #include "frame/exports.h"
 #include "reprocessing/procedures.h"
 
@@ -11,6 +12,12 @@ std::vector<Export> reprocessingExports()
         VORN_EXPORT(WinRecSACxxxx),
         VORN_EXPORT(WinRecSACCOPY),
         VORN_EXPORT(WinSumMCP),
+        VORN_EXPORT(WinRecSBC),
+        VORN_EXPORT(WinGenNVNV),
+        VORN_EXPORT(WinGenNVNV_Copy),
+        VORN_EXPORT(FN_GENNVNV),
+        VORN_EXPORT(WinCPVa),
+        VORN_EXPORT(SlcCPVa),
     };
 }
 
