@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -92,12 +91,11 @@ QWidget* MainWindow::makeChoices()
         showSession();
     });
 
-    warehouse_ = new QLineEdit;
-    warehouse_->setMaxLength(GLORecord::BODEGAColumn.width);
-    warehouse_->setMaximumWidth(60);
+    warehouse_ = new QComboBox;
+    warehouse_->setObjectName("warehouse");
     warehouse_->setToolTip("La bodega de los procesos de inventario");
-    connect(warehouse_, &QLineEdit::textEdited, this,
-        [this](const QString& code) { session_.setGlobal("GLO:BODEGA", code.toStdString()); });
+    connect(warehouse_, &QComboBox::activated, this,
+        [this] { session_.setGlobal("GLO:BODEGA", warehouse_->currentData().toString().toStdString()); });
 
     auto* choices = new QWidget;
     auto* form = new QFormLayout(choices);
@@ -150,11 +148,20 @@ void MainWindow::showSession()
     const bool chosen = !GLO.CIAUSR.blank();
     companyName_->setText(chosen ? qt(GLO.EMPRESA) : "No hay compañías");
     companyNIT_->setText(chosen ? "NIT " + qt(GLO.NIT) : "Cárguelas con vorn --load");
-    warehouse_->setText(qt(GLO.BODEGA));
+    showWarehouses();
 
     const int open = application_.proceduresRunning();
     openWindows_->setText(
         open == 0 ? "Elija una opción del menú" : QString("Ventanas abiertas: %1").arg(open));
+}
+
+void MainWindow::showWarehouses()
+{
+    warehouse_->clear();
+    if (company_->currentIndex() >= 0)
+        for (const auto& [code, name] : session_.companies()[company_->currentIndex()].warehouses)
+            warehouse_->addItem(qt(fmt::format("{}  {}", code, name)), qt(code));
+    warehouse_->setCurrentIndex(warehouse_->findData(qt(session_.globals().GLO.BODEGA)));
 }
 
 bool MainWindow::confirmQuit()

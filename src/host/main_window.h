@@ -7,7 +7,6 @@
 
 class QComboBox;
 class QLabel;
-class QLineEdit;
 
 namespace vorn {
 
@@ -29,6 +28,7 @@ private:
     void addSubject(const Menu& subject);
     void enableByRights(const QMenu& menu);
     void showSession();
+    void showWarehouses();
     bool confirmQuit();
 
     Application& application_;
@@ -37,7 +37,7 @@ private:
     QLabel* companyNIT_ = nullptr;
     QLabel* openWindows_ = nullptr;
     QComboBox* company_ = nullptr;
-    QLineEdit* warehouse_ = nullptr;
+    QComboBox* warehouse_ = nullptr;
 };
 
 } // namespace vorn

@@ -39,7 +39,7 @@ const std::string_view sessionOptionsHelp =
                       un archivo de su carpeta de datos que nace con la compañía de ejemplo.
   --company CÓDIGO    La compañía en que se trabaja; si falta, la primera.
   --user NOMBRE       Quién trabaja; si falta, ADMIN. En PostgreSQL es el rol que se conecta.
-  --warehouse CÓDIGO  La bodega de los procesos de inventario.
+  --warehouse CÓDIGO  La bodega de los procesos de inventario; si no, la primera.
 )";
 
 Options parseOptions(const std::vector<std::string>& arguments)

@@ -1,5 +1,6 @@
 #include "host/session.h"
 
+#include "dictionary/inventory.h"
 #include "dictionary/security.h"
 #include "host/books.h"
 #include "platform/classes/file_manager.h"
@@ -20,12 +21,21 @@ std::string userOf(const Connection& db, const Options& options)
     return db.role();
 }
 
+std::vector<Warehouse> readWarehouses(Connection& db, std::string_view company)
+{
+    std::vector<Warehouse> warehouses;
+    File<BDGRecord> BDG(db);
+    for (BDG.select("WHERE COMPANIA = ? ORDER BY BODEGA", {company}); BDG.nextRow();)
+        warehouses.push_back({BDG.BODEGA, BDG.DESCRIPCION});
+    return warehouses;
+}
+
 std::vector<Company> readCompanies(Connection& db)
 {
     std::vector<Company> companies;
     File<CIARecord> CIA(db);
     for (CIA.select("ORDER BY COMPANIA"); CIA.nextRow();)
-        companies.push_back({CIA.COMPANIA, CIA.EMPRESA, CIA.NIT});
+        companies.push_back({CIA.COMPANIA, CIA.EMPRESA, CIA.NIT, readWarehouses(db, CIA.COMPANIA)});
     return companies;
 }
 
@@ -48,7 +58,8 @@ Session::Session(const Options& options, Connect connect)
     signIn(*db, userOf(*db, options));
     companies_ = readCompanies(*db);
     chooseFirstCompany(options.company);
-    setGlobal("GLO:BODEGA", options.warehouse);
+    if (!options.warehouse.empty())
+        setGlobal("GLO:BODEGA", options.warehouse);
 }
 
 std::unique_ptr<Connection> Session::connect() const
@@ -92,6 +103,7 @@ void Session::chooseCompany(const Company& company)
     globals_.GLO.CIAUSR = company.code;
     globals_.GLO.EMPRESA = company.name;
     globals_.GLO.NIT = company.NIT;
+    globals_.GLO.BODEGA = company.warehouses.empty() ? "" : company.warehouses.front().code;
     globals_.WEX.COMPANIA = company.code;
 }
 

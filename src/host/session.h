@@ -7,10 +7,16 @@
 
 namespace vorn {
 
+struct Warehouse {
+    std::string code;
+    std::string name;
+};
+
 struct Company {
     std::string code;
     std::string name;
     std::string NIT;
+    std::vector<Warehouse> warehouses;
 };
 
 // Belongs to the GUI thread, so that the globals need no lock: procedures only ever see copies.
@@ -28,7 +34,7 @@ public:
     std::string description() const { return describeLocation(location_); }
 
     const std::vector<Company>& companies() const { return companies_; }
-    // Forgets the period, the warehouse and all else that belonged to the company before.
+    // Takes its first warehouse, and forgets the period and all else that belonged to the company before.
     void chooseCompany(const Company& company);
 
     const Globals& globals() const { return globals_; }

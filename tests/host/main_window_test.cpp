@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
@@ -25,6 +24,7 @@ protected:
         needQtApplication();
         createTestBooks(*db);
         insertRows(*db, "CIA", "COMPANIA,EMPRESA", {{"01", "Primera"}, {"02", "<b>Segunda</b>"}});
+        insertRows(*db, "BDG", "COMPANIA,BODEGA", {{"01", "B2"}, {"01", "B1"}});
         insertRows(*db, "USR", "USUARIO,GRUPO", {{"ANA", "CONT"}});
         insertRows(*db, "PERMISO", "GRUPO,PROCEDIMIENTO", {{"CONT", "Vorn1:SlcCPCg"}});
         application.emplace(Session({.db = database.location(), .user = "ANA"}));
@@ -64,14 +64,16 @@ TEST_F(TheMainWindow, EnablesTheEntriesThatTheUserMayRunNow)
 TEST_F(TheMainWindow, ChoosesTheCompanyAndTheWarehouse)
 {
     const auto& GLO = application->session().globals().GLO;
-    auto* warehouse = window->findChild<QLineEdit*>();
-    QTest::keyClicks(warehouse, "012");
-    EXPECT_EQ(GLO.BODEGA, "01");
+    auto* warehouse = window->findChild<QComboBox*>("warehouse");
+    EXPECT_EQ(GLO.BODEGA, "B1");
+    QTest::keyClick(warehouse, Qt::Key_Down);
+    EXPECT_EQ(GLO.BODEGA, "B2");
 
     QTest::keyClick(window->findChild<QComboBox*>(), Qt::Key_Down);
     EXPECT_EQ(GLO.CIAUSR, "02");
     EXPECT_EQ(window->findChild<QLabel*>("companyName")->text(), "<b>Segunda</b>");
-    EXPECT_EQ(warehouse->text(), "");
+    EXPECT_EQ(GLO.BODEGA, "");
+    EXPECT_EQ(warehouse->count(), 0);
 }
 
 TEST_F(TheMainWindow, QuittingWithWindowsOpenAsksFirstAndRollsBack)
