@@ -43,6 +43,10 @@ const std::vector<Menu>& menus()
             {"Calendarios de &facturación", "SlcCPVa"},
         }},
         {"Comprobantes a&utomáticos", {
+            {"Contabilización de &inventarios", "WinContInv"},
+            {"&Consultar contabilización de inventarios", "WinSlcContInv"},
+            {"&Ajustes por inflación de inventarios", "WinAJiInv"},
+            {"Último comprobante a&utomático", "WinContableAcept"},
         }},
         {"&Parámetros", {
             {"&Parámetros contables", "BrwVCT"},

@@ -34,6 +34,16 @@ std::int64_t firstGap(Connection& db, const Parameters& series)
 
 } // namespace
 
+std::string documentText(const CBTRecord& type, std::int64_t number)
+{
+    return fmt::format("{}{:06}", documentPrefix(type), number);
+}
+
+std::string documentPrefix(const CBTRecord& type)
+{
+    return toNumber(type.INDPREFIJO) != 0 ? type.PREFIJO.text() : "";
+}
+
 std::string OGENCBT(Context& context, std::string_view voucherType, std::string_view numberingPeriod)
 {
     Transaction transaction = beginSave(context.db, context.GLO.CIAUSR);
@@ -60,7 +70,7 @@ std::string OGENCBT(Context& context, std::string_view voucherType, std::string_
     CBT.rewriteRow(asRead);
     transaction.commit();
 
-    return fmt::format("{}{:06}", toNumber(CBT.INDPREFIJO) != 0 ? CBT.PREFIJO.text() : "", number);
+    return documentText(CBT, number);
 }
 
 } // namespace vorn

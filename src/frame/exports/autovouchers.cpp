@@ -6,7 +6,13 @@ namespace vorn {
 std::vector<Export> autovoucherExports()
 {
     return {
+        VORN_EXPORT(RptContable),
+        VORN_EXPORT(RptInflacion),
+        VORN_EXPORT(SlcMVM),
+        VORN_EXPORT(WinAJiInv),
+        VORN_EXPORT(WinContInv),
         VORN_EXPORT(WinContableAcept),
+        VORN_EXPORT(WinSlcContInv),
     };
 }
 

@@ -1,0 +1,144 @@
+// WinContInv: chooses which inventory movements are posted, and into which period.
+#include "autovouchers/inventory_run.h"
+#include "autovouchers/procedures.h"
+#include "autovouchers/voucher_removal.h"
+#include "autovouchers/warehouse.h"
+#include "conventions/carriers.h"
+#include "dictionary/inventory.h"
+#include "suite/saving.h"
+#include "suite/selection_lists.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::string_view automatic = "Automatico";
+
+class InventoryPostingWindow : public Procedure {
+public:
+    explicit InventoryPostingWindow(Context& context) : Procedure(context, "Vorn1:WinContInv") {}
+
+private:
+    Control layout() override
+    {
+        return window("Contabilizacion de Inventarios ",
+            sheet("?CURRENTTAB", tab("Parametros",
+                row(display(GLO.BODEGA, "Bodega :"), display(GLO.FCIERRE, "Fecha Cierre :", "@d6.")),
+                inventoryPeriod(*this, [this] { GLO.ANO1 = CAI.ANO; }),
+                dropList(GLO.TP_CONT, "Tipo Contabilización :", {{"PreContabilización", "P"}, {"Contabilización", "C"}}),
+                accountingPeriod(*this, period_, [this] { GLO.NRODOCTO = automatic; }),
+                entry(GLO.F_I, "Fecha Contable :", "@d6.").calendarButton("?Button5"),
+                postingType(*this),
+                group("Del Documento",
+                    dropList(GLO.TPCBT, "Generado :", {"Automatico", "Revisar", "Manual"}).disabled(),
+                    entry(GLO.NRODOCTO, "Numero :").disabled()
+                        .beside(button("?Button7", "...").visibleWhen([] { return false; }))))),
+            progress(GLO.TREG),
+            buttons(
+                button("?OkButton", "Realizar Contabilizacion", [this] { post(); })
+                    .enabledWhen([this] { return !GLO.ANOCNT.blank(); }),
+                closeButton("Salir")));
+    }
+
+    bool prepare() override
+    {
+        GLO.TP_CONT = "P";
+        GLO.TPCBT = automatic;
+        GLO.TREG = 0;
+        if (!startWithPostingType(*this))
+            return false;
+        if (!readClosingDate(context, GLO.ANO))
+            message("Indique parametros Contables", {}, MessageIcon::exclamation);
+        GLO.NRODOCTO = automatic;
+        return true;
+    }
+
+    void kill() override
+    {
+        GLO.TP_CONT.clear();
+        Procedure::kill();
+    }
+
+    void post()
+    {
+        if (!checkParameters())
+            return;
+        // The number of the last run is still in the window, until the period is chosen again.
+        const bool postedBefore = inventoryVoucher(GLO).fetch(context);
+        const std::string earlierVoucher = MCP.MCPCNS;
+        if (!hasMovements(earlierVoucher))
+            return refuse("No existe Movimiento para " + (GLO.ANO1 + GLO.MES1), " Para Contabilizacion ");
+
+        GLO.ANO = GLO.ANO_I;
+        GLO.MES = GLO.MES_I;
+        // A year typed over the chosen one must not take a number of the other year.
+        GLO.ANOCNT = GLO.ANO_I;
+        if (postedBefore) {
+            if (!confirmRemoval(*this))
+                return refuse("Contabilizacion no Realizada ", "NO Borro Contabilizacion");
+            removePosting(earlierVoucher);
+        }
+        runReport();
+    }
+
+    bool checkParameters()
+    {
+        CPC.fetchByKey(CPC.CPCLLAVE, {GLO.CIAUSR, GLO.ANO_I, GLO.MES_I});
+        const Date date = GLO.F_I;
+        if (GLO.FCIERRE.date() < CPC.FECHAINI.date())
+            refuse("Revise parametros de Contabilizacion ", " Verifique Fecha Cierre");
+        else if (date < CPC.FECHAINI.date() || date > CPC.FECHAFIN.date())
+            refuse("Fecha no Esta en Periodo ", " Verifique");
+        else if (anyBlank({GLO.NRODOCTO, GLO.COMPROBANTE, GLO.ANO1, GLO.MES1, GLO.ANO_I, GLO.MES_I, GLO.F_I}))
+            refuseBlankFields(*this, GLO.ANO1);
+        else
+            return true;
+        return false;
+    }
+
+    // Those of the earlier voucher count, since removing it lets them wait again.
+    bool hasMovements(const std::string& earlierVoucher) const
+    {
+        const std::string count =
+            fmt::format("SELECT COUNT(*) FROM MVM WHERE {} AND ({} OR MCPCNS <> '' AND MCPCNS = {})",
+                movementsOfThePeriod(context), waitingMovements, FNSQLFMT(earlierVoucher));
+        return WDUM(context).scalar(count).integer() > 0;
+    }
+
+    void removePosting(const std::string& MCPCNS)
+    {
+        Transaction transaction = beginSave(db, GLO.CIAUSR);
+        removeVoucher(*this, MCPCNS);
+        releaseMovements(context, MCPCNS);
+        transaction.commit();
+    }
+
+    void runReport()
+    {
+        const Date shown = GLO.F_I;
+        const Response outcome = call(RptContable, Request::none);
+        GLO.F_I = shown;
+        if (outcome != Response::completed)
+            refuse("Cancelado en Generacion ", "Contabilizacion No Realizada");
+        else if (!inventoryVoucher(GLO).fetch(context))
+            refuse("Comprobante No Generado ", "Contabilizacion No Realizada");
+    }
+
+    void refuse(std::string text, std::string caption)
+    {
+        vorn::refuse(*this, GLO.ANO1, std::move(text), std::move(caption));
+    }
+
+    File<CAIRecord>& CAI = useTable();
+    File<CPCRecord>& CPC = useTable();
+    File<MCPRecord>& MCP = useTable();
+    PeriodLookup period_{*this, GLO.ANO_I, GLO.MES_I, PABU0::SLCCPCA};
+};
+
+} // namespace
+
+Response WinContInv(Context& context)
+{
+    return InventoryPostingWindow(context).run();
+}
+
+} // namespace vorn

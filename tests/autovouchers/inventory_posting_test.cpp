@@ -1,0 +1,307 @@
+#include "autovouchers/inventory_desk.h"
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+
+class InventoryPosting : public AtTheInventoryDesk {
+protected:
+    Texts vouchers()
+    {
+        return rows("SELECT DOCUMENTO, MES, TOTALDEBITO, TOTALCREDITO, NROASIENTOS FROM MCP WHERE LOTE = "
+                    "'INVENTARIOS' "
+                    "ORDER BY 1");
+    }
+    Texts linesOf(int movement)
+    {
+        return rows(fmt::format(
+            "SELECT CUENTA, TIPO, VALOR FROM MCH WHERE TABLA = 'MVM' AND CNSTABLA = '{}' ORDER BY NROASIENTO",
+            movement));
+    }
+    Texts commitments()
+    {
+        return rows("SELECT CLASE, IDTERCERO, N_FACTURA, FCT.VR_TOTAL, FCTI.VR_TOTAL, FCT.ACUM_PAG FROM FCT "
+                    "JOIN FCTI ON FCTI.CNSFCT = FCT.CNSFCT WHERE TIPO = 'INVENTARIOS' ORDER BY FCT.CNSFCT");
+    }
+
+    // Refuses the first statement that has both texts.
+    void refuseOnce(const std::string& text, const std::string& other = {})
+    {
+        user.watch = [=, done = false](std::string_view statement) mutable {
+            if (statement.find(text) != statement.npos && statement.find(other) != statement.npos &&
+                !std::exchange(done, true))
+                throw SqlError(SqlError::Kind::other, "10", "disk I/O error", std::string(statement));
+        };
+    }
+};
+VORN_ON_BOTH_ENGINES(InventoryPosting);
+
+TEST_P(InventoryPosting, PostsTheWarehousesMonthIntoOneVoucher)
+{
+    post(3);
+
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000001");
+    EXPECT_EQ(user.text("?GLO:F_I"), "31.03.2025");
+    EXPECT_THAT(vouchers(), ElementsAre("000001|03|18270375|18270375|14"));
+    EXPECT_THAT(linesOf(1), ElementsAre("143505|DB|5700000", "240805|DB|285000", "220505|CR|5985000"));
+    EXPECT_THAT(rows("SELECT CNSFCT, N_FACTURAV, COUNT(*) FROM MVM WHERE MCPCNSV = MCPCNS AND MCPCNS IN "
+                     "(SELECT MCPCNS FROM MCP) GROUP BY 1, 2"),
+        ElementsAre("CONTGEN|XXX|6"));
+    EXPECT_THAT(rows("SELECT IDTERCERO, CCOSTO, PRODUCTO FROM MCH WHERE TABLA = 'MVM' AND CUENTA = '519595'"),
+        ElementsAre("900481273|100|CAFE"));
+    EXPECT_THAT(commitments(),
+        ElementsAre("C|901102938|SA-0303|285000|285000|0", "P|890331456|P-7801|5985000|5985000|0",
+            "P|800562341|P-7815|5670252|5670252|0"));
+    EXPECT_THAT(pages,
+        AllOf(HasSubstr("\nContabilización de Inventarios"), HasSubstr("Pagina 1 de 1"),
+            HasSubstr(
+                "EN-0301 IN-000001 CO Compra a proveedor\n143505 Mercancías para la venta DB 5,700,000.00\n"),
+            HasSubstr("Total Debito : 6,262,620.00 Total Credito : 6,262,620.00"),
+            HasSubstr("Total General ... 18,270,375.00 18,270,375.00")));
+    EXPECT_THAT(audit(db), IsEmpty());
+
+    user.press("?Close");
+    user.run("WinContableAcept");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000001");
+    user.press("?Button2");
+    EXPECT_EQ(user.response(), Response::completed);
+}
+
+TEST_P(InventoryPosting, APrePostingChangesNothingAndStopsPostingAtItsFirstFailure)
+{
+    const Texts before = everything();
+    post(4, "PreContabilización");
+    EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+    EXPECT_THAT(pages,
+        AllOf(
+            HasSubstr("PreContabilización de Inventarios"), HasSubstr("EN-0401"), Not(HasSubstr("SA-0401"))));
+    EXPECT_THAT(
+        log, AllOf(HasSubstr("PARA ARTICULO PANELA NO DEFINIDA"), HasSubstr("ARTICULO ARROZ VALOR 1425000")));
+    EXPECT_EQ(everything(), before);
+
+    // Run by itself the report has no mode, which is no leave to post.
+    user.press("?Close");
+    user.run("RptContable");
+    takeReport();
+    EXPECT_THAT(pages, HasSubstr("EN-0401"));
+    EXPECT_EQ(everything(), before);
+}
+
+TEST_P(InventoryPosting, ABadMovementIsLeftForTheNextRun)
+{
+    post(4);
+    EXPECT_THAT(postedMovements(), ElementsAre("7", "9"));
+    EXPECT_THAT(audit(db), IsEmpty());
+
+    db.execute("UPDATE ART SET POLCONTABLE = 'MERCANCIA'");
+    choosePeriod(user, 5);
+    user.press("?OkButton");
+    takeReport();
+    EXPECT_THAT(vouchers(), ElementsAre("000001|04|4297800|4297800|5", "000002|05|216720|216720|3"));
+    EXPECT_THAT(rows("SELECT DISTINCT FECHACTABLE FROM MCH WHERE TABLA = 'MVM' ORDER BY 1"),
+        ElementsAre("20250408", "20250501"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
+{
+    // Each spoils the one movement of warehouse 02 at an earlier step than the one before.
+    const std::pair<const char*, const char*> faults[] = {
+        {"UPDATE MVI SET IDTERCERO = ''", "DOCUMENTO EN-0301 SIN TERCERO PARA LA CUENTA POR PAGAR"},
+        {"UPDATE CUED SET PORCENTAJE = 100", "DESCUADRADA: DEBITOS 2700120.00 CREDITOS 1350060.00"},
+        {"UPDATE CUED SET CUENTA = '2205' WHERE ITEM = 3", "CUENTA 2205 NO ES DE DETALLE"},
+        {"UPDATE CUED SET CUENTA = '414505' WHERE ITEM = 1", "CUENTA 414505 NO EXISTE"},
+        {"UPDATE CUED SET TPASIENTO = 'CAJ'", "CUENTAS PARA CONTABILIZACION NO APLICAN A CONTABILIDAD"},
+        {"DELETE FROM CUED", "NO EXISTEN CUENTAS PARA CONTABILIZACION"},
+        {"DELETE FROM CUMA", "CAFE TRANSACCION CO NO UBICADA, REVISE POLITICA DE CONTABILIZACIÓN MERCANCIA"},
+        {"DELETE FROM ART WHERE BODEGA = '02'", "ARTICULO CAFE NO EXISTE"},
+        {"DELETE FROM TRA", "TRANSACCION DE INVENTARIOS CO NO EXISTE"},
+        {"DELETE FROM MVI WHERE BODEGA = '02'", "CONTROL DE INVENTARIO NO EXISTE CAFE (MVI)"},
+        {"DELETE FROM CBT WHERE COMPROBANTE = 'IN'", "COMPROBANTE IN NO ENCONTRADO"},
+    };
+    const Texts before = balances();
+    user.set("GLO:BODEGA", "02");
+    prepare(user, 3);
+    for (const auto& [spoil, logged] : faults) {
+        db.execute(spoil);
+        user.press("?OkButton");
+        takeReport();
+        EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+        EXPECT_THAT(log, HasSubstr(logged));
+        EXPECT_THAT(pages, Not(HasSubstr("EN-0301"))) << spoil;
+    }
+    EXPECT_THAT(postedMovements(), IsEmpty());
+    EXPECT_THAT(vouchers(), IsEmpty());
+    EXPECT_EQ(balances(), before);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, ARefusedMarkUndoesItsMovement)
+{
+    refuseOnce("UPDATE MVM", "CNSMVM = 2 ");
+    post(3);
+    EXPECT_THAT(stopBox, HasSubstr("10 disk I/O error"));
+    EXPECT_THAT(postedMovements(), ElementsAre("1", "3", "4", "5", "6"));
+    EXPECT_THAT(linesOf(2), IsEmpty());
+    EXPECT_THAT(commitments(), SizeIs(2));
+    EXPECT_THAT(pages, Not(HasSubstr("EN-0302")));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, AMovementThatAnotherRunTookMeanwhileIsNotPostedAgain)
+{
+    // The second transaction is the first movement's: the selection has been made by then.
+    user.watch = [this, begun = 0](std::string_view statement) mutable {
+        if (statement == "BEGIN" && ++begun == 2) {
+            const auto other = database.connect();
+            other->execute("UPDATE MVM SET MCPCNS = 'OTRO' WHERE CNSMVM = 2");
+            other->execute("DELETE FROM MVM WHERE CNSMVM = 3");
+        }
+    };
+    post(3);
+    EXPECT_THAT(rows("SELECT DISTINCT CNSTABLA FROM MCH WHERE TABLA = 'MVM' ORDER BY 1"),
+        ElementsAre("1", "4", "5", "6"));
+    EXPECT_THAT(
+        log, AllOf(HasSubstr("CONSECUTIVO 2 YA CONTABILIZADO"), HasSubstr("CONSECUTIVO 3 NO ENCONTRADO")));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, RemovingAndPostingAgainGivesTheSameBooks)
+{
+    refuseOnce("UPDATE MVM SET MCPCNS = ''");
+    post(3);
+    db.execute("UPDATE FCT SET ACUM_PAG = 1000");
+    const Texts posted = everything();
+    const Texts balancesBefore = balances();
+    const Texts commitmentsBefore = commitments();
+
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer("No"), "Contabilizacion YA Realizada - Continuar ?");
+    EXPECT_EQ(user.answer(), "Contabilizacion no Realizada ");
+    user.press("?OkButton");
+    user.answer();
+    EXPECT_THAT(user.answer("Continue"), HasSubstr("disk I/O error"));
+    EXPECT_EQ(everything(), posted);
+
+    user.press("?OkButton");
+    user.answer();
+    takeReport();
+    EXPECT_THAT(vouchers(), ElementsAre("000002|03|18270375|18270375|14"));
+    EXPECT_EQ(balances(), balancesBefore);
+    EXPECT_EQ(commitments(), commitmentsBefore);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, ParametersChooseThePolicyTheRoundingAndWhatIsLeftOut)
+{
+    setParameter("MVM:Cont_TRA", "1");
+    setParameter("MVM:Round_Cont", "1");
+    setParameter("Nabet:TransDevN", "PR");
+    db.execute("UPDATE ART SET POLCONTABLE = ''");
+    db.execute("UPDATE TRA SET POLCONTABLE = '' WHERE TRANS = 'CO'");
+    add("TRA", "COMPANIA,TRANS,POLCONTABLE", {{"02", "CO", "MERCANCIA"}, {"02", "VE", "MERCANCIA"}});
+    db.execute("UPDATE MVM SET Q_MVMES = 3, COSTO = 2.5 WHERE CNSMVM = 5");
+    db.execute("UPDATE MVM SET N_FACTURAV = 'FV1' WHERE CNSMVM = 4");
+
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "Archivo");
+    user.press("?CLOSE");
+    EXPECT_THAT(postedMovements(), ElementsAre("3", "5"));
+    EXPECT_THAT(contentsOf(user.path("informe.kzt")),
+        StartsWith("SA-0302,IN-000001,CI Consumo "
+                   "interno,CAFE,000000000002.50,000000000007.50,000000000003.00,143505,"
+                   "000000000008.00,CR,Mercancías para la venta,38,000000000008.00,40,000000000008.00,42,"
+                   "000000000000.00,000000000000.00,"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, SharesLoseNoCentAndAReturnChangesSides)
+{
+    add("CUMA", "COMPANIA,NROCUMA,POLCONTABLE,TRANS,VALORMINIMO", {{"01", 9, "MERCANCIA", "", 100}});
+    add("CUED", "COMPANIA,NROCUMA,ITEM,TPASIENTO,CUENTA,TIPO,PORCENTAJE",
+        {{"01", 9, 1, "con", "613505", "DB", 50}, {"01", 9, 2, "CON", "513530", "db", 50},
+            {"01", 9, 3, "CON", "143505", "CR", 100}});
+    db.execute("UPDATE MVM SET Q_MVMES = 1, COSTO = 100.01 WHERE CNSMVM = 3");
+    db.execute("UPDATE MVM SET Q_MVMES = -1, COSTO = 99.99 WHERE CNSMVM = 4");
+    post(3);
+    EXPECT_THAT(linesOf(3), ElementsAre("613505|DB|50.01", "513530|DB|50", "143505|CR|100.01"));
+    EXPECT_THAT(linesOf(4), ElementsAre("613505|CR|99.99", "143505|DB|99.99"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, TheWindowChecksItsParametersFirst)
+{
+    const Texts before = everything();
+    const auto complaint = [this] {
+        user.press("?OkButton");
+        return user.answer();
+    };
+    user.run("WinContInv");
+    EXPECT_FALSE(user.enabled("?OkButton"));
+    choosePeriod(user, 14);
+    EXPECT_EQ(complaint(), "Revise parametros de Contabilizacion ");
+    choosePeriod(user, 3);
+    user.type("?GLO:F_I", "01.04.2025");
+    EXPECT_EQ(complaint(), "Fecha no Esta en Periodo ");
+    user.type("?GLO:F_I", "01.03.2025");
+    EXPECT_EQ(complaint(), "Diligencie Campos solicitados ");
+    EXPECT_EQ(user.focus(), "?GLO:ANO1");
+
+    user.press("?CallLookup");
+    EXPECT_THAT(user.column("?BROWSE:1", "Mes"), ElementsAre("03", "04", "05"));
+    user.row("?BROWSE:1", 3);
+    user.press("?SELECT");
+    EXPECT_EQ(complaint(), "No existe Movimiento para 202505");
+    user.type("?GLO:MES1", "03");
+    user.press("?OkButton");
+    user.press("?CANCEL");
+    EXPECT_EQ(user.answer(), "Cancelado en Generacion ");
+    user.press("?Close");
+    EXPECT_EQ(everything(), before);
+
+    user.set("GLO:BODEGA", "99");
+    user.run("WinContInv");
+    EXPECT_EQ(user.answer(), "Comprobante No encontrado , Revise en Bodega");
+    EXPECT_EQ(user.procedure(), "");
+}
+
+TEST_P(InventoryPosting, TheVoucherIsFoundAgainByItsNumber)
+{
+    db.execute("UPDATE CBT SET INDPREFIJO = '1', PREFIJO = 'IN' WHERE COMPROBANTE = 'IN'");
+    post(3);
+    user.press("?Close");
+
+    user.run("WinSlcContInv");
+    choosePeriod(user, 3);
+    user.press("?CallLookup");
+    user.press("?Select:2");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "1");
+    user.press("?OkButton");
+    EXPECT_THAT(user.column("?BROWSE:1", "cns"), ElementsAre("1", "3", "5", "2", "3", "4"));
+    user.type("?MVM:ARTICULO", "CAFE");
+    Texts shown;
+    for (const char* name :
+        {"?LOC:DSCART", "?LOC:DSCTRA", "?LOC:DSCUNIB", "?LOC:DSCUNIC", "?LOC:FACTOR", "?LOS:DSCPRO"})
+        shown.push_back(user.text(name));
+    EXPECT_THAT(shown,
+        ElementsAre("Café molido, libra", "Compra a proveedor", "Libra", "Caja de 24 libras", "24.00000",
+            "Cafeteros de La Peña Ltda."));
+    user.press("?Close");
+    choosePeriod(user, 4);
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion no Existe ");
+    user.press("?Close");
+
+    user.set("GLO:BODEGA", "02");
+    user.run("WinSlcContInv");
+    choosePeriod(user, 3);
+    user.type("?GLO:NRODOCTO", "IN000001");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "No existe Movimiento para ININ000001");
+}
+
+} // namespace
+} // namespace vorn
