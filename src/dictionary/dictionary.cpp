@@ -5,8 +5,10 @@
 #include "dictionary/billing.h"
 #include "dictionary/commitments.h"
 #include "dictionary/dimensions.h"
+#include "dictionary/distribution_processes.h"
 #include "dictionary/inventory.h"
 #include "dictionary/ledger_settings.h"
+#include "dictionary/payroll.h"
 #include "dictionary/posting_policies.h"
 #include "dictionary/security.h"
 #include "dictionary/third_parties.h"
@@ -68,6 +70,14 @@ const std::vector<const Layout*>& allTables()
         // Commitments
         &FCTRecord::declaration(),
         &FCTIRecord::declaration(),
+        // Payroll
+        &MLQRecord::declaration(),
+        &CPTRecord::declaration(),
+        &CCURecord::declaration(),
+        &CPSRTRecord::declaration(),
+        // Distribution processes
+        &PDRRecord::declaration(),
+        &PDRIRecord::declaration(),
         // Security
         &CIARecord::declaration(),
         &USRRecord::declaration(),
