@@ -1,7 +1,9 @@
 #include "conventions/lookups.h"
 
 #include "dictionary/accounts.h"
+#include "dictionary/distribution_processes.h"
 #include "dictionary/ledger_settings.h"
+#include "dictionary/payroll.h"
 #include "dictionary/third_parties.h"
 #include "suite/selection_lists.h"
 
@@ -25,10 +27,28 @@ LookupTable detailAccounts(Context& context)
     return {CUE, CUE.CUELLAVE, CUE.CUENTA, PABUC::SLCCUEDET};
 }
 
+LookupTable distributionProcesses(Context& context)
+{
+    auto& PDR = context.file<PDRRecord>();
+    return {PDR, PDR.PDRLLAVE, PDR.PROCESO, PABU2::BRWPDR};
+}
+
 LookupTable documentTemplates(Context& context)
 {
     auto& PLT = context.file<PLTRecord>();
     return {PLT, PLT.PLTLLAVE, PLT.CODIGO, KUMI::BRWPLT};
+}
+
+LookupTable payrollConcepts(Context& context)
+{
+    auto& CPT = context.file<CPTRecord>();
+    return {CPT, CPT.CPTLLAVE, CPT.CONCEPTO, KV4::SLCCPT};
+}
+
+LookupTable thirdParties(Context& context)
+{
+    auto& PRO = context.file<PRORecord>();
+    return {PRO, PRO.PROLLAVE, PRO.CODIGO, PABU1::SLCPRO};
 }
 
 LookupTable voucherTypes(Context& context)

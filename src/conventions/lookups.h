@@ -19,7 +19,10 @@ LookupTable agreements(Context& context);
 LookupTable agreementConcepts(Context& context); // needs CPTV:CONVENIO primed
 // Any account of the chart is found; the list offers those that take lines.
 LookupTable detailAccounts(Context& context);
+LookupTable distributionProcesses(Context& context);
 LookupTable documentTemplates(Context& context);
+LookupTable payrollConcepts(Context& context);
+LookupTable thirdParties(Context& context);
 LookupTable voucherTypes(Context& context);
 LookupTable withholdingConcepts(Context& context);
 

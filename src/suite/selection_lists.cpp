@@ -2,7 +2,9 @@
 
 #include "dictionary/banks.h"
 #include "dictionary/dimensions.h"
+#include "dictionary/distribution_processes.h"
 #include "dictionary/ledger_settings.h"
+#include "dictionary/payroll.h"
 #include "dictionary/third_parties.h"
 #include "suite/pick_list.h"
 
@@ -126,6 +128,18 @@ Response PABU2::SLCBCO(Context& context)
     return response;
 }
 
+Response PABU2::BRWPDR(Context& context)
+{
+    auto& PDR = context.file<PDRRecord>();
+    return pick(context, "PABU2:BRWPDR",
+        {.caption = "Procesos de Distribución",
+            .file = PDR,
+            .key = PDR.PDRLLAVE,
+            .columns = {{"Proceso", PDR.PROCESO, "@s20"}, {"Descripción", PDR.DESCRIPCION, "@s60"},
+                {"Índice", PDR.INDICE, "@s20"}},
+            .searched = "DESCRIPCION"});
+}
+
 Response PABU2::SLCCNV(Context& context)
 {
     auto& CNV = context.file<CNVRecord>();
@@ -172,6 +186,17 @@ Response PABUC::SLCCUEDET(Context& context)
                 {"Nemónico", CUE.NEMONICO, "@s20"}},
             .searched = "NOMCUENTA || ' ' || NEMONICO",
             .filter = "UPPER(TIPO) = 'DETALLE'"});
+}
+
+Response KV4::SLCCPT(Context& context)
+{
+    auto& CPT = context.file<CPTRecord>();
+    return pick(context, "KV4:SLCCPT",
+        {.caption = "Conceptos de Nómina",
+            .file = CPT,
+            .key = CPT.CPTLLAVE,
+            .columns = {{"Concepto", CPT.CONCEPTO, "@s4"}, {"Descripción", CPT.DESCRIPCION, "@s60"}},
+            .searched = "DESCRIPCION"});
 }
 
 Response KUMI::BRWPLT(Context& context)

@@ -22,6 +22,7 @@ Response SLCPRO(Context& context); // third parties
 
 namespace PABU2 {
 Response SLCBCO(Context& context);     // banks; the first account of the one chosen is left in the BCT buffer
+Response BRWPDR(Context& context);     // distribution processes
 Response SLCCNV(Context& context);     // agreements
 Response SLCCPTVCNV(Context& context); // concepts of the agreement in the CPTV buffer
 } // namespace PABU2
@@ -32,6 +33,10 @@ Response SLCCBT(Context& context);
 Response SLCCBTS(Context& context);
 Response SLCCUEDET(Context& context); // detail accounts
 } // namespace PABUC
+
+namespace KV4 {
+Response SLCCPT(Context& context); // payroll concepts
+} // namespace KV4
 
 namespace KUMI {
 Response BRWPLT(Context& context); // templates of the kind in GLO:TIPOPLT
