@@ -1,6 +1,7 @@
 // The exported procedures that write vouchers by themselves, and those that look at what they wrote.
 #pragma once
 
+#include "autovouchers/distribution_parameters.h"
 #include "dictionary/context.h"
 
 namespace vorn {
@@ -18,5 +19,12 @@ Response RptInflacion(Context& context);
 
 // Shows which automatic voucher was made last.
 Response WinContableAcept(Context& context);
+
+// Distributing an account's balance: the window, the run by payroll concept and the run by process. With the
+// mode "C" the voucher takes its type from the concept's accounts instead of DTO; `debug` traces into the
+// log.
+Response WinDistribuir(Context& context);
+Response RptMCHMLQ(Context& context, const DTORecord& DTO, std::string_view voucherTypeMode, bool debug);
+Response RptMCHPDR(Context& context, const DTORecord& DTO);
 
 } // namespace vorn

@@ -47,6 +47,7 @@ const std::vector<Menu>& menus()
             {"&Consultar contabilización de inventarios", "WinSlcContInv"},
             {"&Ajustes por inflación de inventarios", "WinAJiInv"},
             {"Último comprobante a&utomático", "WinContableAcept"},
+            {"&Distribución contable", "WinDistribuir"},
         }},
         {"&Parámetros", {
             {"&Parámetros contables", "BrwVCT"},

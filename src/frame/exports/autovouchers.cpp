@@ -13,6 +13,9 @@ std::vector<Export> autovoucherExports()
         VORN_EXPORT(WinContInv),
         VORN_EXPORT(WinContableAcept),
         VORN_EXPORT(WinSlcContInv),
+        VORN_EXPORT(WinDistribuir),
+        VORN_EXPORT(RptMCHMLQ),
+        VORN_EXPORT(RptMCHPDR),
     };
 }
 

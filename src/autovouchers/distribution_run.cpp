@@ -1,0 +1,269 @@
+#include "autovouchers/distribution_run.h"
+
+#include "conventions/run_log.h"
+#include "conventions/transactions.h"
+#include "dictionary/accounts.h"
+#include "dictionary/ledger_settings.h"
+#include "suite/numbering.h"
+#include "suite/posting.h"
+#include "suite/sql_text.h"
+
+namespace vorn {
+
+DistributionRun::DistributionRun(
+    Context& context, std::string identity, const DTORecord& parameters, bool byConcept)
+    : ReportManager(context,
+          {std::move(identity),
+              "#REPORT,AT(344,1552,7875,9010),PAPER(PAPER:USER,8500,11000)#DETAIL,AT(,,,229)",
+              "Generando Reporte ...", "Cancelar"}),
+      DTO(parameters), period{GLO.CIAUSR, DTO.ANO, DTO.MES}, byConcept_(byConcept)
+{
+}
+
+void DistributionRun::takeRecord()
+{
+    context.RRU.clear();
+    logHeading();
+    const std::size_t headingSize = context.RRU.size();
+
+    try {
+        distribute();
+    } catch (const Refusal& refusal) {
+        if (!refusal.message.empty())
+            message(refusal.message, "No Puede Realizar Distribución", MessageIcon::exclamation);
+    }
+    printLines();
+    writeTextLine();
+    showRunLog(context, headingSize);
+}
+
+void DistributionRun::distribute()
+{
+    const auto transaction = LOGOUT(context);
+    if (!transaction)
+        return;
+    readBalance();
+    lineCount_ = computeLines();
+    if (!generating())
+        return;
+
+    try {
+        writeVoucher();
+        if (cancelled())
+            return;
+        transaction->commit();
+        written_ = true;
+    } catch (const SqlError& error) {
+        logSqlError(context, error);
+    }
+}
+
+void DistributionRun::refuse(std::string_view logLine) const
+{
+    context.RRU.append(logLine);
+    throw Refusal();
+}
+
+void DistributionRun::reading(std::string_view table, const Action& step, std::string message) const
+{
+    try {
+        step();
+    } catch (const SqlError& error) {
+        context.RRU.append(
+            fmt::format("ERROR EN QUERY TABLA {} {} {}", table, error.statement(), error.what()));
+        throw Refusal{std::move(message)};
+    }
+}
+
+std::string DistributionRun::movements() const
+{
+    return period.condition("MCH") + sql(" AND MCH.CUENTA = {}", DTO.CUENTA);
+}
+
+void DistributionRun::readBalance()
+{
+    showProgress(" Sumar_MCH " + DTO.CUENTA, 0, 0);
+    Movement sums;
+    reading("MCH", [&] {
+        db.stream("SELECT TIPO, VALOR FROM MCH WHERE " + movements(), {},
+            [&](const RowReader& line) { sums.add(line.text(0), Amount(line.real(1))); });
+    });
+    if (sameToTheCent(sums.net(), Amount()))
+        throw Refusal{"El Valor de la Cuenta a Distribuir es Cero"};
+    balance = {sums.net().absolute(), sums.net() > Amount() ? "DB" : "CR"};
+}
+
+Date DistributionRun::periodEnd() const
+{
+    File<CPCRecord> CPC(db);
+    if (!CPC.fetchByKey(CPC.CPCLLAVE, {period.company, period.year, period.month}))
+        refuse(
+            fmt::format("PERIODO {} {} NO ENCONTRADO EN REGISTRO DE PERIODOS CONTABLES", DTO.ANO, DTO.MES));
+    return CPC.FECHAFIN;
+}
+
+void DistributionRun::writeVoucher()
+{
+    MCP.clear();
+    MCP.COMPANIA = period.company;
+    MCP.ANO = period.year;
+    MCP.MES = period.month;
+    MCP.COMPROBANTE = DTO.COMPROBANTE;
+    MCP.DOCUMENTO = takeNumber();
+    MCP.USUARIO = GLO.USUARIO;
+    MCP.FECHA_MDF = context.clock.now();
+    totalHeader();
+    writing([this] { addHeader(); }, headerFailure());
+    writeLines();
+}
+
+std::string DistributionRun::takeNumber() const
+{
+    File<CBTRecord> CBT(db);
+    if (!CBT.fetchByKey(CBT.CBTLLAVE, {period.company, DTO.COMPROBANTE})) {
+        context.RRU.append(
+            "COMPROBANTE " + DTO.COMPROBANTE + " NO ENCONTRADO EN REGISTRO DE COMPROBANTES CONTABLES ");
+    }
+    std::string number =
+        OGENCBT(context, DTO.COMPROBANTE, CBT.INDMENSUAL.blank() ? period.year : period.digits());
+    if (number.empty())
+        refuse("ERROR NO SE CREO DOCUMENTO PARA EL COMPROBANTE " + DTO.COMPROBANTE);
+    return number;
+}
+
+void DistributionRun::totalHeader()
+{
+    Movement sums;
+    for (std::size_t index = 0; index < lineCount_; ++index) {
+        loadLine(index);
+        sums.add(QMCH.TIPO, QMCH.VALOR.amount());
+    }
+    MCP.TOTALDEBITO = MCP.DEBITOSCTL = sums.debits;
+    MCP.TOTALCREDITO = MCP.CREDITOSCTL = sums.credits;
+    MCP.NROASIENTOS = MCP.ASIENTOSCTL = static_cast<std::int64_t>(lineCount_);
+}
+
+void DistributionRun::writeLines()
+{
+    constexpr std::size_t rowsAtATime = 1000;
+
+    PostingBatch posting;
+    std::vector<Row> rows;
+    for (std::size_t index = 0; index < lineCount_; ++index) {
+        loadLine(index);
+        QMCH.MCPCNS = MCP.MCPCNS;
+        QMCH.COMPROBANTE = MCP.COMPROBANTE;
+        QMCH.DOCUMENTO = MCP.DOCUMENTO;
+        QMCH.USUARIO = MCP.USUARIO;
+        QMCH.FECHA_MDF = MCP.FECHA_MDF;
+        stampLine();
+        posting.add(QMCH);
+        rows.push_back(QMCH.values());
+        if (rows.size() == rowsAtATime || index + 1 == lineCount_) {
+            showProgress("Actualizando Saldos Cuenta " + QMCH.CUENTA, index + 1, lineCount_);
+            writing([&] { addRows(db, QMCH.layout(), rows); }, lineFailure());
+            rows.clear();
+        }
+    }
+    GLO.ANO = period.year;
+    GLO.MES = period.month;
+    posting.post(context, period);
+}
+
+void DistributionRun::writing(const Action& step, const std::string& failure) const
+{
+    try {
+        step();
+    } catch (const SqlError& error) {
+        // "Already there" is the whole story only for a repeated key.
+        if (error.kind() != SqlError::Kind::duplicateKey)
+            logSqlError(context, error);
+        refuse(failure);
+    }
+}
+
+void DistributionRun::showNewVoucher()
+{
+    if (!written_)
+        return;
+    QMCH.COMPROBANTE = MCP.COMPROBANTE;
+    QMCH.DOCUMENTO = MCP.DOCUMENTO;
+}
+
+ReportHeader DistributionRun::header()
+{
+    return {.title = fmt::format("{} de Distribución", DTO.TP_RPT == "V" ? "Verificación" : "Generación"),
+        .headings = detailBand().headings(),
+        .particulars = Band(userAndPeriod(DTO.ANO, DTO.MES)),
+        .page = Cell::pageNumber("Pagina : ")};
+}
+
+Band DistributionRun::detailBand() const
+{
+    const auto dimension = [](const Field& column, const char* heading, int width = 10) {
+        return Cell(column, "@s10").heading(heading).width(width);
+    };
+    const auto ifByConcept = [this](const char* heading) { return byConcept_ ? heading : ""; };
+    return Band{Cell(QMCH.CUENTA, "@s16").heading("Cuenta").bold(), Cell(LOC.NOMCUENTA, "@s60").width(50),
+        Cell(QMCH.VALOR, "@n-18.2").heading(ifByConcept("Valor")).width(20),
+        Cell(QMCH.TIPO, "@s2").heading(ifByConcept("Db/Cr")).width(8).centred(),
+        Cell(LOC.NROEMP, "@n8b").heading(ifByConcept("Nro Empleados")).width(18)}
+        .line({dimension(QMCH.IDTERCERO, "Tercero", 12), dimension(QMCH.CCOSTO, "Ccosto"),
+            dimension(QMCH.DPTO, "Depto"), dimension(QMCH.SUCURSAL, "Sucursal"),
+            dimension(QMCH.UBICACION, "Ubicación", 11), dimension(QMCH.AREA, "Area", 9),
+            dimension(QMCH.SECCION, "Seccion"), dimension(QMCH.GRUPO, "Grupo", 9),
+            dimension(QMCH.SUBGRUPO, "SubGrupo", 11), dimension(QMCH.PRODUCTO, "Producto"),
+            dimension(QMCH.PROYECTO, "Proyecto")});
+}
+
+void DistributionRun::printLines()
+{
+    const Band detail = detailBand().groupedBy(QMCH.MCPCNS,
+        Band{Cell(QMCH.COMPROBANTE, "@s20").prompt("Comprobante :").width(34),
+            Cell(QMCH.DOCUMENTO, "@s20").prompt("Documento :").width(34), Cell(LOC.TPCTA, "@s50").width(44)}
+            .asGroupHeader());
+
+    File<CUERecord> CUE(db);
+    std::map<std::string, std::string> accountNames;
+    Movement sums;
+    for (std::size_t index = 0; index < lineCount_; ++index) {
+        // Once the voucher is in the books it is too late to stop, and the user must get to see it.
+        if (!written_ && cancelled())
+            return;
+        loadLine(index);
+        showProgress("Cuenta " + QMCH.CUENTA, index + 1, lineCount_);
+        const auto [name, isNew] = accountNames.try_emplace(QMCH.CUENTA);
+        if (isNew && CUE.fetchByKey(CUE.CUELLAVE, {period.company, QMCH.CUENTA}))
+            name->second = CUE.NOMCUENTA;
+        LOC.NOMCUENTA = name->second;
+        sums.add(QMCH.TIPO, QMCH.VALOR.amount());
+        print(detail);
+    }
+
+    LOC.DEBITOS = sums.debits;
+    LOC.CREDITOS = sums.credits;
+    if (sums.debits > Amount() || sums.credits > Amount()) {
+        print(Band{
+            Cell("Total Debitos :").width(66).right(), Cell(LOC.DEBITOS, "@n18.2").width(20), Cell::gap(26)}
+                  .line({Cell("Total Creditos :").width(66).right(), Cell(LOC.CREDITOS, "@n18.2").width(20),
+                      Cell::gap(26)})
+                  .asTotals());
+    }
+    if (!sameToTheCent(sums.debits, sums.credits))
+        logUnbalanced(context, sums.debits, sums.credits);
+}
+
+// The file has one line a run: the last one printed, and each total after the number of its label.
+void DistributionRun::writeTextLine()
+{
+    Row line{QMCH.CUENTA, QMCH.VALOR, QMCH.SUCURSAL, QMCH.UBICACION, QMCH.CCOSTO, QMCH.IDTERCERO, QMCH.DPTO,
+        QMCH.TIPO, LOC.NOMCUENTA};
+    if (byConcept_)
+        line.push_back(LOC.NROEMP);
+    line.insert(line.end(),
+        {QMCH.PROYECTO, QMCH.PRODUCTO, QMCH.SUBGRUPO, QMCH.GRUPO, QMCH.SECCION, QMCH.AREA,
+            byConcept_ ? "60" : "51", LOC.DEBITOS, byConcept_ ? "62" : "53", LOC.CREDITOS});
+    writeLine(line);
+}
+
+} // namespace vorn
