@@ -135,8 +135,10 @@ private:
     std::string condition() const
     {
         const std::string inPeriod = sql("MCH.ANO = {} AND MCH.MES = {}", LOC.ANO, LOC.MES);
+        // As an expression, the column leads to no index: the period's lines are read, not an account's
+        // history.
         if (kind().column)
-            return hasLine(allOf({inPeriod, kind().column + sql(" = {}", LOC.DATO)}));
+            return hasLine(allOf({inPeriod, kind().column + sql(" || '' = {}", LOC.DATO)}));
         if (kind().source) {
             return allOf({sql("MCP.REFERENCIA1 = {}", LOC.DATO),
                 hasLine(allOf({inPeriod, sql("MCH.TABLA = {}", kind().source)}))});
@@ -146,11 +148,10 @@ private:
 
     std::string fromFirstToLastWithLines() const
     {
+        const std::string ofPeriod =
+            sql("COMPANIA = {} AND ANO = {} AND MES = {}", GLO.CIAUSR, LOC.ANO, LOC.MES);
         const Row ends =
-            db.query("SELECT MIN(MCPCNS), MAX(MCPCNS) FROM MCP WHERE " +
-                  allOf({sql("COMPANIA = {} AND ANO = {} AND MES = {}", GLO.CIAUSR, LOC.ANO, LOC.MES),
-                      hasLine()}))
-                .front();
+            db.query("SELECT MIN(MCPCNS), MAX(MCPCNS) FROM MCP WHERE " + allOf({ofPeriod, hasLine()}))[0];
         return sql("MCP.MCPCNS BETWEEN {} AND {}", ends[0].text(), ends[1].text());
     }
 
