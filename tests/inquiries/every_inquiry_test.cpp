@@ -42,6 +42,31 @@ TEST_P(EveryInquiry, TakesAnyTextInItsSearchFields)
     }
 }
 
+TEST_P(EveryInquiry, ObeysTheSecurityRulesOfItsControls)
+{
+    add("USR", "USUARIO,GRUPO", {{"ANA", "CONT"}});
+    const struct {
+        const char* procedure;
+        const char* identity;
+        const char* control;
+        bool hidden = true;
+    } cases[] = {
+        {"SlcMCH", "Vorn1:SlcMCH", "?CUE:NEMONICO"},
+        {"SlcMCPTercero", "Vorn1:SlcMCPTercero", "?CALLLOOKUP:2"},
+        {"SlcMCP", "Vorn1:SlcMCP", "?MCP:FECHACTABLE", false},
+        {"SlcMCPCla", "Vorn1:SlcMCPCla", "?LOC:MES"},
+        {"SelectCUE", "SelectCUE", "?HELP"},
+        {"SlcFCT", "vorn1:SlcFCT", "?BUTTON5"},
+    };
+    for (const auto& [procedure, identity, control, hidden] : cases) {
+        add("PERMISO", "GRUPO,PROCEDIMIENTO,A_VERONLY", {{"CONT", identity, 1}});
+        add("SCC", "PROCEDIMIENTO,CONTROL,GRUPO,SCCNOEJEC,SCCVER", {{identity, control, "CONT", "1", ""}});
+        user.logIn("ANA");
+        user.run(procedure);
+        EXPECT_EQ(user.visible(control), !hidden) << procedure;
+    }
+}
+
 TEST_P(EveryInquiry, SelectsOnlyWhenOpenedForThat)
 {
     const struct {
