@@ -76,7 +76,7 @@ private:
                     row(entry(LOC.FACTURA, "Factura :"),
                         button("?Button4", "Bu&scar", [this] { searchInvoices(LOC.FACTURA); })))),
             commitments_.list("?BROWSE:1", commitmentColumns()).first(),
-            display(PRO.RAZONSOCIAL, {}, "@s60"),
+            row(display(PRO.RAZONSOCIAL, {}, "@s60")),
             sheet("?SHEET2",
                 tab("Detalles", instalments_.list("?LIST", instalmentColumns()), display(IPF.DESCRIPCION))),
             buttons(

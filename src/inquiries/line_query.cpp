@@ -113,7 +113,7 @@ private:
             numberRow(),
             lines_.list("?BROWSE:1", columns()),
             row(display(MCH.DETALLE), spacer(), display(LOC.TOTAL, "Nro Registros ", "@n14")),
-            display(PRO.RAZONSOCIAL, {}, "@s60"),
+            row(display(PRO.RAZONSOCIAL, {}, "@s60")),
             buttons(
                 button("?SelectCUE", "Select CUE", [this] { call(SelectCUE); }),
                 button("?SelectMCP", "Select MCP", [this] { chooseVoucher(); }),
@@ -186,12 +186,7 @@ private:
 
     Control numberEntry(TextField& number, std::string prompt, std::string_view buttonName)
     {
-        const Lookup numbers = lookupIn({CBTN, CBTN.CBTNLLAVE, CBTN.CONSECUTIVO, [this](Context&) {
-                                             GLO.ANO = LOC.ANO;
-                                             GLO.MES = LOC.MES;
-                                             GLO.COMPROBANTE = LOC.DATO;
-                                             return SlcCBTN(context);
-                                         }});
+        const Lookup numbers = voucherNumbers();
         const auto choose = [this, numbers, &number] {
             numbers.choose(number);
             if (LOC.DOCTO2.blank())
@@ -201,6 +196,21 @@ private:
             .lookup(numbers)
             .beside(button(buttonName, "...", choose))
             .visibleWhen([this] { return LOC.byNumber(); });
+    }
+
+    // Their list takes the period and the voucher type from the globals.
+    Lookup voucherNumbers()
+    {
+        const Lookup numbers = lookupIn({CBTN, CBTN.CBTNLLAVE, CBTN.CONSECUTIVO, SlcCBTN});
+        const auto setGlobals = [this] {
+            GLO.ANO = LOC.ANO;
+            GLO.MES = LOC.MES;
+            GLO.COMPROBANTE = LOC.DATO;
+        };
+        return {
+            .find = [=](const Field& number) { return setGlobals(), numbers.find(number); },
+            .choose = [=](Field& number) { return setGlobals(), numbers.choose(number); },
+        };
     }
 
     Columns columns() const

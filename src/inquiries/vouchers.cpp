@@ -59,13 +59,11 @@ protected:
 
     std::vector<Control> periodFields()
     {
+        Control list = button("?CallLookup", "...", [this] { choosePeriod(); });
         std::vector<Control> fields;
         fields.push_back(entry(GLO.ANO, "Período :"));
-        fields.push_back(
-            entry(GLO.MES).lookup(period_.monthLookup()).beside(button("?CallLookup", "...", [this] {
-                choosePeriod();
-            })));
-        fields.push_back(display(GLO.FCIERRE, {}, "@d6.").tip("Fecha de Cierre"));
+        fields.push_back(entry(GLO.MES).lookup(period_.monthLookup()).beside(std::move(list)));
+        fields.push_back(display(GLO.FCIERRE, "Cierre :", "@d6."));
         return fields;
     }
 
@@ -96,8 +94,9 @@ private:
                 .tip("Browsing Records"),
             lineOrders(),
             lines_.list("?LIST", sideBySide({lineColumns(MCH), lineEnd})).tip("Browsing Records"),
-            display(CUE.NOMCUENTA, {}, "@s80").named("?LOC:NOMCUENTA"),
-            buttons(refreshButton(), helpButton(), closeButton()));
+            row(display(CUE.NOMCUENTA, {}, "@s80").named("?LOC:NOMCUENTA"),
+                spacer(),
+                buttons(refreshButton(), helpButton(), closeButton())));
     }
 
     Control voucherOrders()
@@ -168,9 +167,8 @@ public:
 private:
     Control heading() override
     {
-        return row(entry(LOC.REFERENCIA, "Referencia :", "@s16")
-                       .beside(button("?Button6", "...", [this] { chooseReference(); })),
-            periodFields());
+        Control list = button("?Button6", "...", [this] { chooseReference(); });
+        return row(entry(LOC.REFERENCIA, "Referencia :", "@s16").beside(std::move(list)), periodFields());
     }
 
     Columns leadingColumns() const override
