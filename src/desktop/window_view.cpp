@@ -27,12 +27,6 @@ bool takesRoom(const ControlState& control)
     return control.visible && (!onlyArranges || std::ranges::any_of(control.children, takesRoom));
 }
 
-void setShown(QWidget& widget, bool shown)
-{
-    if (!shown || widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
-        widget.setVisible(shown);
-}
-
 // Qt keeps what it measured before the texts were there, as long as the window is not shown.
 void forgetMeasures(QWidget& window)
 {
@@ -41,6 +35,17 @@ void forgetMeasures(QWidget& window)
         child->updateGeometry();
     for (QLayout* layout : window.findChildren<QLayout*>())
         layout->invalidate();
+}
+
+void setShown(QWidget& widget, bool shown)
+{
+    if (shown && !widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        return;
+    const bool appears = shown && widget.isHidden();
+    widget.setVisible(shown);
+    // Nor does it make room for what appears on a tab that is not in front.
+    if (appears && !widget.isVisible() && widget.window()->isVisible())
+        forgetMeasures(*widget.window());
 }
 
 } // namespace
