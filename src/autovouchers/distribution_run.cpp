@@ -145,6 +145,7 @@ void DistributionRun::totalHeader()
 
 void DistributionRun::writeLines()
 {
+    // Enough to spare round trips, and few enough that their balances of a whole year fit in memory.
     constexpr std::size_t rowsAtATime = 1000;
 
     PostingBatch posting;
@@ -163,11 +164,11 @@ void DistributionRun::writeLines()
             showProgress("Actualizando Saldos Cuenta " + QMCH.CUENTA, index + 1, lineCount_);
             writing([&] { addRows(db, QMCH.layout(), rows); }, lineFailure());
             rows.clear();
+            posting.post(context, period);
         }
     }
     GLO.ANO = period.year;
     GLO.MES = period.month;
-    posting.post(context, period);
 }
 
 void DistributionRun::writing(const Action& step, const std::string& failure) const
