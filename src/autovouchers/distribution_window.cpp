@@ -61,10 +61,10 @@ private:
                         button("?Button9", "Reporte de Verificación", [this] { distribute("V"); }),
                         button("?Ok", "Realizar Proceso", [this] { distribute("G"); }))),
                 tab("Variables por Concepto",
-                    label("Visualizar Distribucion por concepto ===> Vorn1:RptMCHMLQdebug"),
-                    entry(LOC.DEBUG, {}, "@n1"),
-                    label("Tomar Comprobante Para distribucion - V Ventana C CCU ===> Vorn1:TomaComprobante"),
-                    display(LOC.TOMACOMPROBANTE, {}, "@s2").named("?VORN1:TOMACOMPROBANTE"))
+                    entry(LOC.DEBUG, "Visualizar Distribucion por concepto ===> Vorn1:RptMCHMLQdebug", "@n1"),
+                    display(LOC.TOMACOMPROBANTE,
+                        "Tomar Comprobante Para distribucion - V Ventana C CCU ===> Vorn1:TomaComprobante",
+                        "@s2").named("?VORN1:TOMACOMPROBANTE"))
                     .visibleWhen(byConcept)),
             buttons(closeButton("Salir")));
     }
