@@ -119,11 +119,10 @@ struct MCHRecord : Record {
     VORN_PRIMARY_KEY(MCHLLAVE, COMPANIA, MCPCNS, NROASIENTO);
     VORN_KEY(MCHLLAVE1, COMPANIA, ANO, MES);
     VORN_KEY(MCHLLAVE2, COMPANIA, CUENTA, LIBRO, FECHACTABLE);
-    // The lines behind a balance row, in the order of MCHLLAVE2. With the period at its end, the index alone
-    // tells whether a month has any. Were the company first, SQLite would take so wide an index for a short
+    // The lines behind a balance row. Were the company first, SQLite would take so wide an index for a short
     // cut in other searches, and read through all of it.
     VORN_KEY(MCHLLAVE3, UBICACION, IDTERCERO, CCOSTO, AREA, DPTO, GRUPO, SUBGRUPO, PRODUCTO, SECCION,
-        SUCURSAL, COMPANIA, CUENTA, LIBRO, FECHACTABLE, ANO, MES);
+        SUCURSAL, COMPANIA, CUENTA, LIBRO, ANO, MES, FECHACTABLE);
     VORN_KEY(MCHLLAVE5, COMPANIA, MCPCNS, CUENTA);
 };
 

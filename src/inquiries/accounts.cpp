@@ -185,7 +185,9 @@ private:
         std::vector<std::string> terms{sql("OWN.ANO = {} AND OWN.MES = {}", SAC.ANO, SAC.MES)};
         for (const Link& link : linksToBalance())
             terms.push_back(fmt::format("OWN.{} = {}", link.field.column().name, FNSQLFMT(link.equals)));
-        return fmt::format("EXISTS (SELECT 1 FROM MCH OWN WHERE {})", allOf(terms));
+        // A line of any book will do, but the index leads straight to one of a given book.
+        const std::string line = "SELECT 1 FROM MCH OWN WHERE " + allOf(terms);
+        return fmt::format("EXISTS ({0} AND OWN.LIBRO = {1}) OR EXISTS ({0})", line, FNSQLFMT(SAC.LIBRO));
     }
 
     BrowseClass lines_{*this, MCH};
