@@ -7,11 +7,11 @@ namespace {
 
 constexpr std::pair<const char*, const char*> commonKeys[] = {
     {"Tab, Mayús+Tab", "Campo siguiente, campo anterior"},
-    {"Intro", "Aceptar; en una lista, seleccionar o cambiar la fila"},
+    {"Intro", "Aceptar; en una lista, elegir o cambiar la fila"},
     {"Esc", "Cancelar o salir"},
-    {"Alt+letra", "El campo, botón o pestaña que la tiene subrayada"},
+    {"Alt+letra", "Ir a lo que tiene esa letra subrayada"},
     {"F4", "Lista o calendario del campo"},
-    {"Ctrl+'", "En un formulario, repetir el dato del último registro guardado"},
+    {"Ctrl+'", "Repetir el dato del último registro guardado"},
     {"Ctrl+AvPág, Ctrl+RePág", "Pestaña siguiente, pestaña anterior"},
     {"Insert, Supr", "En una lista, insertar o borrar"},
     {"Letras y números", "En una lista, buscar la fila que empieza así"},

@@ -43,6 +43,8 @@ Response WindowManager::run()
         if (init())
             ask();
     });
+    if (response_ == Response::none)
+        response_ = Response::cancelled;
     context_.screen.close(id_);
     kill();
     return context_.GlobalResponse = response_;
@@ -164,10 +166,10 @@ std::vector<std::pair<std::string, std::string>> WindowManager::helpTopics() con
         const std::string caption = plainText(look.prompt.empty() ? look.text : look.prompt);
         if (!control.visible() || control.isSideButton() || caption.empty())
             continue;
-        if (!look.tip.empty())
-            topics.emplace_back(caption, look.tip);
         if (!control->keyName.empty())
-            topics.emplace_back(control->keyName, caption);
+            topics.emplace_back(control->keyName, look.tip.empty() ? caption : look.tip);
+        else if (!look.tip.empty())
+            topics.emplace_back(caption, look.tip);
     }
     for (const Alert& alert : alerts_)
         topics.emplace_back(alert.keyName, alert.purpose);
