@@ -66,5 +66,42 @@ TEST_P(LongList, ScrollsThroughEveryRowOnceInBothDirections)
     EXPECT_EQ(chosen, "1001333");
 }
 
+TEST_P(LongList, KeysCrossEveryPageEdgeWithoutSkippingARow)
+{
+    openWith(120); // two full pages, so that the third reading finds nothing
+    for (int row = 2; row <= 121; ++row) {
+        user.key("Down");
+        ASSERT_EQ(current(), std::to_string(1'000'000 + std::min(row, 120)));
+    }
+    db.execute("DELETE FROM PRO WHERE CODIGO = '1000001'");
+    user.keys("{Home}{Up}{PageUp}");
+    EXPECT_EQ(current(), "1000002");
+}
+
+TEST_P(LongList, WhatIsTypedInTheListStartsAfreshAfterTheLocatorWasUsed)
+{
+    openWith(900);
+    user.keys("10002");
+    user.type("?LOCATOR", "10004");
+    EXPECT_EQ(current(), "1000400");
+    user.keys("10009{Backspace}8{Enter}");
+    EXPECT_EQ(chosen, "1000800");
+}
+
+TEST_P(LongList, AReadingThatFailsLeavesNothingToChooseUntilOneSucceeds)
+{
+    openWith(900);
+    user.key("End");
+    db.execute("ALTER TABLE PRO RENAME TO GONE");
+    user.key("Home");
+    EXPECT_THAT(user.answer("Continue"), testing::ContainsRegex("PRO|pro"));
+    EXPECT_EQ(user.message(), "");
+    EXPECT_FALSE(user.enabled("?SELECT"));
+
+    db.execute("ALTER TABLE GONE RENAME TO PRO");
+    user.keys("{Home}{Enter}");
+    EXPECT_EQ(chosen, "1000001");
+}
+
 } // namespace
 } // namespace vorn

@@ -38,6 +38,7 @@ Control BrowseClass::sorting(const Key& key, Control tab)
 {
     return std::move(tab).onAccept([this, key] {
         setOrder(key);
+        typedInList_.clear();
         if (readUnder_)
             resetFromFile();
     });
@@ -61,6 +62,7 @@ Control BrowseClass::locator(
     entry->look.picture = picture;
     entry->list = this;
     return std::move(entry).named(name).onAccept([this, name = std::string(name), seek] {
+        typedInList_.clear();
         seek(window_.control(name).value());
         window_.select(window_.control(name_));
     });
@@ -128,6 +130,7 @@ void BrowseClass::ask(Request request)
 {
     window_.reset();
     window_.select(window_.control(name_));
+    typedInList_.clear();
     if (request == Request::insert) {
         file().buffer().clear();
         primeRanges();
@@ -222,7 +225,9 @@ void BrowseClass::locateTyped(const Keystroke& key)
     else if (!typedInList_.empty())
         typedInList_ = left(typedInList_, characterCount(typedInList_) - 1);
     Control& entry = window_.control(locator->name);
-    if (const auto sought = entry->look.picture.parse(typedInList_)) {
+    const Picture& picture = entry->look.picture;
+    const bool anyText = picture.kind() == Picture::Kind::text;
+    if (const auto sought = anyText ? Value(clip(typedInList_)) : picture.parse(typedInList_)) {
         entry.setValue(*sought);
         locator->seek(*sought);
     }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t rowsPerPage = 60;
 constexpr std::size_t mostRowsKept = 20 * rowsPerPage;
+// A list to choose from often opens in its middle. With this many of the rows above, one of ordinary length
+// is held from its first row, and its scroll bar tells the truth.
+constexpr std::size_t rowsAboveAChoice = 10 * rowsPerPage;
 
 } // namespace
 
@@ -23,6 +26,8 @@ void BrowseClass::reset(bool force)
         resetFromBuffer();
     } else if (readBefore != readUnder_) {
         const bool sameRanges = readBefore && readBefore->first == readUnder_->first;
+        if (!sameRanges)
+            typedInList_.clear();
         const auto kept = sameRanges && !empty() ? reread(rows_[current()]) : std::nullopt;
         kept ? showAround(*kept) : moveToEnd(false);
     } else if (force) {
@@ -72,6 +77,7 @@ void BrowseClass::moveToEnd(bool last)
 {
     // Emptied first, so that a reading that fails never leaves the rows of another range in sight.
     clearRows();
+    loadCurrent();
     showFrom(last ? std::vector<Row>() : read(Direction::forwards, pageSize()), !last);
 }
 
@@ -118,14 +124,15 @@ void BrowseClass::clearRows()
 // The first of `rowsOnwards` becomes the current row; without any, the list's last does.
 void BrowseClass::showFrom(std::vector<Row> rowsOnwards, bool fromTheTop)
 {
+    const std::size_t above =
+        std::max(pageSize(), window_.request() == Request::select ? rowsAboveAChoice : 0);
     std::vector<Row> rowsBefore;
     if (!fromTheTop) {
-        rowsBefore = rowsOnwards.empty()
-            ? read(Direction::backwards, pageSize())
-            : read(Direction::backwards, pageSize(), rowsOnwards[0], Start::afterRow);
+        rowsBefore = rowsOnwards.empty() ? read(Direction::backwards, above)
+                                         : read(Direction::backwards, above, rowsOnwards[0], Start::afterRow);
     }
     clearRows();
-    state_.moreAbove = rowsBefore.size() == pageSize();
+    state_.moreAbove = rowsBefore.size() == above;
     state_.moreBelow = rowsOnwards.size() == pageSize();
     std::ranges::move(rowsBefore, std::front_inserter(rows_));
     std::ranges::move(rowsOnwards, std::back_inserter(rows_));
