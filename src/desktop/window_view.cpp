@@ -123,6 +123,7 @@ void WindowView::draw(const ControlState& state)
         setShown(widget, takesRoom(state));
     }
     if (prompt) {
+        prompt->setObjectName(state.name.empty() ? QString() : qt(state.name + ":PROMPT"));
         prompt->setText(qt(state.prompt));
         prompt->setEnabled(state.enabled);
         setShown(*prompt, state.visible);

@@ -36,12 +36,16 @@ TEST_P(Protocol, AnswersEachCommandWithTheTopWindow)
     EXPECT_EQ(answer["focus"], "?VCT:FCIERRE");
     EXPECT_EQ(answer["controls"]["?VCT:FCIERRE"]["text"], "no es fecha");
     EXPECT_EQ(answer["controls"]["?VCT:COMPANIA"]["enabled"], false);
+    EXPECT_EQ(answer["controls"]["?VCT:COMPANIA:PROMPT"]["text"], "Compania :");
     EXPECT_EQ(answer["message"]["buttons"], QJsonArray({"OK"}));
 
     answerTo("press OK");
     answerTo("key Escape");
     EXPECT_TRUE(answerTo("row ?BROWSE:1 2")["error"].isString());
     EXPECT_EQ(answerTo("key Alt+S")["response"], 2);
+
+    answerTo("run FrmVCT 3");
+    EXPECT_EQ(answerTo("press OK")["response"], 2) << "a window that never opened is cancelled too";
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 #include "desktop/window_stack.h"
 #include "desktop/window_view.h"
 #include "drive/widgets.h"
+#include "platform/runtime/text.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -150,9 +152,9 @@ void Driver::choose(const std::string& name, const std::string& item)
 {
     QWidget& control = reach(name);
     const Texts choices = choicesOf(control);
-    const auto found = std::ranges::find(choices, item);
+    const auto found = std::ranges::find(choices, trim(item), trim);
     auto* dropList = qobject_cast<QComboBox*>(&control);
-    if (found == choices.end() || (item.empty() && !dropList))
+    if (found == choices.end() || (found->empty() && !dropList))
         throw DriveError(fmt::format("{} does not offer \"{}\"", name, item));
 
     const int index = int(found - choices.begin());
@@ -236,6 +238,10 @@ WindowSight Driver::window() const
 Texts Driver::controlNames() const
 {
     Texts names = namesOf<ControlView>(procedure_->topWindow());
+    for (const std::string& label : namesOf<QLabel>(procedure_->topWindow())) {
+        if (label.ends_with(":PROMPT"))
+            names.push_back(label);
+    }
     if (const auto* menu = qobject_cast<QMenu*>(procedure_->top()))
         names.push_back(nameOf(*menu));
     return names;
@@ -251,11 +257,13 @@ ControlSight Driver::control(const std::string& name) const
     return sightOf(find(name));
 }
 
+// A long list whose first rows are not in memory is answered from its current row on.
 ListSight Driver::list(const std::string& name, int limit) const
 {
     const ListView& list = findList(name);
-    ListSight sight{.columns = headersOf(list), .current = list.state().current + 1};
-    for (int row = 0; row < std::min(limit, list.model()->rowCount()); ++row)
+    const int first = list.state().moreAbove ? list.state().current : 0;
+    ListSight sight{.columns = headersOf(list), .current = list.state().current - first + 1};
+    for (int row = first; row < list.model()->rowCount() && row - first < limit; ++row)
         readRow(list, row, sight);
     return sight;
 }
