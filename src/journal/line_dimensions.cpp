@@ -1,6 +1,7 @@
 #include "journal/line_dimensions.h"
 
 #include "conventions/index_lookup.h"
+#include "conventions/table_failures.h"
 #include "platform/runtime/text.h"
 #include "suite/dimension_index.h"
 
@@ -76,8 +77,10 @@ bool LineDimensions::readThirdParty()
     PRO.clear();
     if (MCH.IDTERCERO.blank())
         return false;
-    return PRO.fetchByKey(PRO.PROLLAVE1, {MCH.IDTERCERO}) ||
-        (MCH.IDTERCERO == givenThirdParty_ && PRO.fetchByKey(PRO.PROLLAVE, {MCH.IDTERCERO}));
+    return onTable("PRO", [this] {
+        return PRO.fetchByKey(PRO.PROLLAVE1, {MCH.IDTERCERO}) ||
+            (MCH.IDTERCERO == givenThirdParty_ && PRO.fetchByKey(PRO.PROLLAVE, {MCH.IDTERCERO}));
+    });
 }
 
 LineDimensions::Slot* LineDimensions::slotOf(std::string_view index)

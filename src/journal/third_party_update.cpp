@@ -1,6 +1,7 @@
 // Giving one third party to all the movements of a cost centre, in every period.
 #include "conventions/carriers.h"
 #include "conventions/index_lookup.h"
+#include "conventions/table_failures.h"
 #include "dictionary/dimensions.h"
 #include "dictionary/third_parties.h"
 #include "journal/procedures.h"
@@ -71,27 +72,35 @@ private:
             GLO.CIAUSR, LOC.CCOSTO);
     }
 
+    std::vector<Row> distinctOfLines(const std::string& columns) const
+    {
+        return onTable("MCH", [&] {
+            return WQBS(context).rows("SELECT DISTINCT " + columns + " FROM MCH WHERE " + linesConcerned());
+        });
+    }
+
     // False when there are no such lines.
     bool update()
     {
         Transaction transaction = beginSave(db, GLO.CIAUSR);
-        const std::vector<Row> periods =
-            WQBS(context).rows("SELECT DISTINCT ANO, MES FROM MCH WHERE " + linesConcerned());
+        const std::vector<Row> periods = distinctOfLines("ANO, MES");
         std::int64_t periodsDone = 0;
         for (const Row& period : periods) {
-            moveLines(period[0].text(), period[1].text());
+            const std::string year = period[0].text();
+            const std::string month = period[1].text();
+            PostingBatch moved = onTable("MCH", [&] { return moveLines(year, month); });
+            onTable("SAC", [&] { moved.post(context, {GLO.CIAUSR, year, month}); });
             GLO.TREG = ++periodsDone * 100 / std::ssize(periods);
             redrawProgress();
         }
-        for (const Row& account :
-            WQBS(context).rows("SELECT DISTINCT CUENTA FROM MCH WHERE " + linesConcerned()))
-            mergeBalances(account[0].text());
+        for (const Row& account : distinctOfLines("CUENTA"))
+            onTable("SAC", [&] { mergeBalances(account[0].text()); });
         transaction.commit();
         return !periods.empty();
     }
 
-    // Posted as changes, so that the balances of the accounts that the lines feed follow too.
-    void moveLines(const std::string& year, const std::string& month)
+    // Answers the changes to post, so that the balances of the accounts that the lines feed follow too.
+    PostingBatch moveLines(const std::string& year, const std::string& month)
     {
         const std::string lines = " WHERE " + linesConcerned() +
             sql(" AND ANO = {} AND MES = {} AND IDTERCERO <> {}", year, month, LOC.TERCERO);
@@ -103,7 +112,7 @@ private:
             batch.add(MCH);
         }
         WDUM(context).send(sql("UPDATE MCH SET IDTERCERO = {}", LOC.TERCERO) + lines);
-        batch.post(context, {GLO.CIAUSR, year, month});
+        return batch;
     }
 
     // What is left under other third parties, the opening balances, goes to the new one: one row for each
