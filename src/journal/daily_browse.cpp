@@ -27,6 +27,7 @@ DailyBrowse::DailyBrowse(Context& context, std::string identity)
       query_(context, "Vorn1:BrwMCP", voucherColumns())
 {
     vouchers_.loadWholeFile();
+    vouchers_.filterBy([this] { return searches(); });
     vouchers_.onRow([this] { showBalanceStatus(); });
     lines_.loadWholeFile();
 }
@@ -36,7 +37,7 @@ Control DailyBrowse::layout()
     const auto restrict = [this](Control button) { return restrictUpdate(std::move(button)); };
     const auto query = [this] {
         if (query_.ask())
-            applySearches();
+            vouchers_.markStale();
     };
     const auto exportVouchers = [this] { exportList(vouchers_, "Movimiento Contable"); };
     const auto exportLines = [this] { exportList(lines_, "Detalle Movimiento Contable"); };
@@ -53,7 +54,7 @@ Control DailyBrowse::layout()
         row(lineSheet("Cuenta:"),
             column(
                 row(display(CBT.DESCRIPCION, "", "@s45"), display(MCP.DETALLE, "", "@s60"), spacer(),
-                    display(MCP.NROASIENTOS, "Asientos :", "@n-5")),
+                    display(MCP.NROASIENTOS, "Asientos :", "@n-6")),
                 buttons(
                     voucherButtons(restrict),
                     numberButton(),
@@ -150,9 +151,14 @@ void DailyBrowse::choosePeriod()
 
 void DailyBrowse::showWholePeriod()
 {
+    dropSearches();
+    reset(true);
+}
+
+void DailyBrowse::dropSearches()
+{
     documentSearch_.clear();
     query_.clear();
-    applySearches();
 }
 
 // A number is looked for as it is given, in six digits; one with its prefix, as it is typed.
@@ -166,16 +172,15 @@ void DailyBrowse::searchDocument()
             LOC.DOCUMENTO = Picture("@n06").format(typed);
         documentSearch_ = sql("DOCUMENTO = {}", LOC.DOCUMENTO);
     }
-    applySearches();
+    reset(true);
 }
 
-void DailyBrowse::applySearches()
+std::string DailyBrowse::searches() const
 {
     std::vector<std::string> conditions = query_.conditions();
     if (!documentSearch_.empty())
         conditions.push_back(documentSearch_);
-    vouchers_.setFilter(join(conditions, " AND "));
-    reset(true);
+    return join(conditions, " AND ");
 }
 
 void DailyBrowse::exportList(const BrowseClass& list, std::string title)

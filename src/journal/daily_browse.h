@@ -18,6 +18,7 @@ protected:
     virtual std::vector<BrowseColumn> lineColumns();
 
     bool prepare() override;
+    void dropSearches();
 
 private:
     Control layout() override;
@@ -26,7 +27,7 @@ private:
     void choosePeriod();
     void showWholePeriod();
     void searchDocument();
-    void applySearches();
+    std::string searches() const;
     void exportList(const BrowseClass& list, std::string title);
 
     QueryListClass query_;

@@ -36,7 +36,8 @@ Control HeaderForm::layout()
         sheet("?CURRENTTAB", tab("General",
             agreementGroup(),
             row(entry(MCP.COMPANIA, "&Compañía:", "@s2").tip("Código de la Compañía").disabled(),
-                display(MCP.ANO, "Periodo Contable :"), display(MCP.MES), spacer(), display(MCP.MCPCNS)),
+                label("Periodo Contable :").named("?STRING3"), display(MCP.ANO), display(MCP.MES), spacer(),
+                display(MCP.MCPCNS)),
             entry(MCP.COMPROBANTE, "&Comprobante:").tip("Clase de Comprobantes")
                 .lookup(lookupIn(voucherTypes(context)), "?CallLookup").beside(display(CBT.DESCRIPCION))
                 .onAccept([this] { CBT.fetchByKey(CBT.CBTLLAVE, {GLO.CIAUSR, MCP.COMPROBANTE}); }),
@@ -50,7 +51,8 @@ Control HeaderForm::layout()
             entry(MCP.REFERENCIA1, "&1a. Referencia :").tip("Referencia Uno para los Asientos"),
             entry(MCP.REFERENCIA2, "&2a. Referencia :").tip("Referencia Dos para los Asientos"),
             entry(MCP.TOTALDEBITO, "&Total Debito:").tip("Total Movimientos Debito").disabled(),
-            entry(MCP.TOTALCREDITO, "&Total Credito:").tip("Total Movimiento Credito").disabled())),
+            entry(MCP.TOTALCREDITO, "&Total Credito:").tip("Total Movimiento Credito").disabled())
+            .named("?TAB:1")),
         buttons(okButton().check([this] { return checkDate(); }), cancelButton(), helpButton()));
 }
 
@@ -58,14 +60,13 @@ Control HeaderForm::agreementGroup()
 {
     const auto isInvoice = [this] { return MCP.IND_CONVENIO == "F"; };
     const Lookup concepts = lookupIn(agreementConcepts(context), {{CPTV.CONVENIO, MCP.CONVENIO}});
-    return group("Convenio",
-            checkBox(MCP.IND_CONVENIO, "Es de Convenio", "F", "N").tip("Es una Factura de Convenio"),
-            entry(MCP.CONVENIO, "Convenio :").tip("Convenio de Facturación")
-                .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(isInvoice).required(),
-            entry(MCP.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
-                .lookup(concepts, "?CallLookup:3").visibleWhen(isInvoice).required()) .named("?GR_CONVENIO").visibleWhen([this] {
-                                            return agreementsInUse_;
-                                        });
+    Control fields = group("Convenio",
+        checkBox(MCP.IND_CONVENIO, "Es de Convenio", "F", "N").tip("Es una Factura de Convenio"),
+        entry(MCP.CONVENIO, "Convenio :").tip("Convenio de Facturación")
+            .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(isInvoice).required(),
+        entry(MCP.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
+            .lookup(concepts, "?CallLookup:3").visibleWhen(isInvoice).required());
+    return std::move(fields).named("?GR_CONVENIO").visibleWhen([this] { return agreementsInUse_; });
 }
 
 void HeaderForm::primeFields()
@@ -75,6 +76,7 @@ void HeaderForm::primeFields()
     MCP.MES = CPC.MES;
     MCP.FECHACTABLE = Date(static_cast<int>(toNumber(left(year_, 4))),
         static_cast<int>(toNumber(left(month_, 2))), context.clock.today().day());
+    MCP.IND_CONVENIO = "N";
     MCP.OBSERVACION.clear();
     MCP.MCPCNS = newSiteId(context);
 }

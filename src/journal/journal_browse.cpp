@@ -16,8 +16,7 @@ class JournalBrowse : public DailyBrowse {
 public:
     explicit JournalBrowse(Context& context) : DailyBrowse(context, "Vorn1:BrwMCP")
     {
-        vouchers_.onUpdate(
-            [this](Request request) { return updateHeader(request, HeaderForm::OnTypeChange::renumber); });
+        vouchers_.onUpdate([this](Request request) { return updateVoucher(request); });
         lines_.onUpdate(
             [this](Request request) { return dispatch([this](Context&) { return updateLine(); }, request); });
     }
@@ -35,13 +34,8 @@ private:
 
     Control numberButton() override
     {
-        const auto number = [this] {
-            checkAndNumberVoucher(context, reportsNumbering_);
-            vouchers_.refreshCurrent();
-            lines_.markStale();
-        };
-        return button("?Button13", "Actualizar Documento", number)
-            .key(keys::function(5), "F5")
+        return button("?Button13", "Actualizar Documento", [this] { numberVoucher(); })
+            .tip("Comprobar que cuadra y darle su número (F5)")
             .enabledWhen([this] { return request() != Request::view && (rights().A_ADI || rights().A_MOD); });
     }
 
@@ -63,6 +57,11 @@ private:
 
     bool prepare() override
     {
+        // Not a press of the button, which would first locate what is half typed, and number that voucher.
+        alert(keys::function(5), "F5", "Actualizar Documento", [this] {
+            if (control("?Button13").usable())
+                numberVoucher();
+        });
         alert(keys::altFunction(10), "Alt+F10", "Actualizar el tercero de un centro de costo", [this] {
             call(WinActPRO, Request::none);
             lines_.markStale();
@@ -74,6 +73,22 @@ private:
         format_ = textOf(context, parameters::formatoEG);
         loadSuppliesGrouping(*this);
         return DailyBrowse::prepare();
+    }
+
+    void numberVoucher()
+    {
+        checkAndNumberVoucher(context, reportsNumbering_);
+        vouchers_.refreshCurrent();
+        lines_.markStale();
+    }
+
+    Response updateVoucher(Request request)
+    {
+        const Response response = updateHeader(request, HeaderForm::OnTypeChange::renumber);
+        // A search would hide the new voucher, and the lines entered next would go to another.
+        if (request == Request::insert && response == Response::completed)
+            dropSearches();
+        return response;
     }
 
     Response updateLine()

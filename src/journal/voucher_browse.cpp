@@ -25,9 +25,8 @@ VoucherBrowse::VoucherBrowse(Context& context, std::string identity, Period peri
 Control VoucherBrowse::periodRow(Action choose)
 {
     return row(entry(year_, "Período :").disabled(), entry(month_).disabled(),
-        button("?CallLookup", "...", std::move(choose))
-            .key(keys::function(2), "F2")
-            .tip("Elegir el período (F2)"),
+        button("?CallLookup", "...", std::move(choose)).key(keys::function(2), "F2").tip("Elegir el período"),
+        label("Elíjalo con F2").visibleWhen([this] { return month_.blank(); }),
         display(GLO.FCIERRE, "Cierre :"));
 }
 

@@ -167,6 +167,26 @@ TEST_P(Journal, AUserWhoOnlyViewsCannotNumber)
     EXPECT_THAT(user.opened(), IsEmpty());
 }
 
+TEST_P(Journal, F5NumbersTheHighlightedVoucherWhateverIsHalfTyped)
+{
+    openPeriod(user, 3);
+    user.keys("{Alt+C}NC{F5}");
+    EXPECT_THAT(shownLog(user), HasSubstr("COMPROBANTE: AJ"));
+    user.keys("{Enter}{F5}");
+    EXPECT_THAT(shownLog(user), HasSubstr("COMPROBANTE: NC"));
+    EXPECT_EQ(user.focus(), "?BROWSE:1");
+}
+
+TEST_P(Journal, ANewVoucherIsTheCurrentOneEvenDuringASearch)
+{
+    openPeriod(user, 3);
+    user.type("?LOC:DOCUMENTO", "5");
+    enterHeader(user, "PC");
+    enterLines(user, {{"110505", "DB", "25"}});
+    EXPECT_THAT(rows("SELECT TOTALDEBITO, IND_CONVENIO FROM MCP WHERE COMPROBANTE = 'PC' AND MES = '03'"),
+        ElementsAre("25|N"));
+}
+
 TEST_P(Journal, VouchersAreFoundByNumberReferenceAndSavedQuery)
 {
     openPeriod(user, 3);
