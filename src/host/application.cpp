@@ -18,6 +18,9 @@ Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
         return Response::cancelled;
     const Request request = context.GlobalRequest;
     const MenuEntry* entry = findMenuEntry(procedure.name);
+    // A form leaves the right to insert to whoever opens it: usually a browse, here the menu.
+    if (entry && request == Request::none && entry->request == Request::insert && context.WEX.A_ADI == 0)
+        return Response::cancelled;
     if (entry && entry->ask && !entry->ask(context, asking))
         return Response::cancelled;
     context.GlobalRequest = entry && request == Request::none ? entry->request : request;

@@ -23,7 +23,7 @@ private:
         return window("Movimientos",
             row(display(MCP.COMPROBANTE, "Comprobante :"), display(MCP.DOCUMENTO, "Documento :")),
             row(sheet("?CURRENTTAB", tab("General",
-                    accountEntry(),
+                    accountAndName(),
                     amountEntry("@n-21.2"),
                     sideList("Db/Cr :"),
                     detailEntry(),
@@ -41,29 +41,25 @@ private:
     {
         const auto takesPart = [this] { return MCH.MNJ_CONVENIO == "F"; };
         const Lookup concepts = lookupIn(agreementConcepts(context), {{CPTV.CONVENIO, MCH.CONVENIO}});
-        return group("Convenio",
-                checkBox(MCH.MNJ_CONVENIO, "Aplica Convenio", "F", "N")
-                    .tip("Maneja Convenio para Factura,Cargar,Ambos,No Aplica"),
-                entry(MCH.CONVENIO, "Convenio :").tip("Convenio de Facturación")
-                    .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(takesPart).required(),
-                entry(MCH.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
-                    .lookup(concepts, "?CallLookup:3").visibleWhen(takesPart).required()) .named("?GRPCONVENIO").visibleWhen([this] {
-                                                return inAgreementInvoice();
-                                            });
+        Control fields = group("Convenio",
+            checkBox(MCH.MNJ_CONVENIO, "Aplica Convenio", "F", "N")
+                .tip("Maneja Convenio para Factura,Cargar,Ambos,No Aplica"),
+            entry(MCH.CONVENIO, "Convenio :").tip("Convenio de Facturación")
+                .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(takesPart).required(),
+            entry(MCH.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
+                .lookup(concepts, "?CallLookup:3").visibleWhen(takesPart).required());
+        return std::move(fields).named("?GRPCONVENIO").visibleWhen([this] { return inAgreementInvoice(); });
     }
 
     Control causationGroup()
     {
-        const Lookup periods{[this](const Field&) {
-                                 return withCausationPeriod([this] { return CPC.lookupByKey(CPC.CPCLLAVE); });
-                             },
-            [this](Field&) {
-                return withCausationPeriod([this] { return dispatch(SlcCPCg) == Response::completed; });
-            }};
-        return group("Periodo de Causación :",
-                entry(MCH.N_PRESTAMO, "Periodo :").tip("Número de Préstamo").lookup(periods, "?CallLookup:4")) .named("?GROUP2").visibleWhen([this] {
-                        return showsCausation_;
-                    });
+        const Predicate exists = [this] { return CPC.lookupByKey(CPC.CPCLLAVE); };
+        const Predicate chosen = [this] { return dispatch(SlcCPCg) == Response::completed; };
+        const Lookup periods{[this, exists](const Field&) { return withCausationPeriod(exists); },
+            [this, chosen](Field&) { return withCausationPeriod(chosen); }};
+        Control fields = group("Periodo de Causación :",
+            entry(MCH.N_PRESTAMO, "Periodo :").tip("Número de Préstamo").lookup(periods, "?CallLookup:4"));
+        return std::move(fields).named("?GROUP2").visibleWhen([this] { return showsCausation_; });
     }
 
     // Runs `finds` on the period typed, and takes the one it finds. The CPC buffer is the journal's, and

@@ -29,7 +29,9 @@ private:
             {"Formato de ReteIva", VCT.FMT_RETEIVA, "@s20"},
         };
         return window("Parámetros",
-            sheet("?CURRENTTAB", tab("Por Compania", parameters_.list("?BROWSE:1", columns).tip("Browsing Records"))),
+            sheet("?CURRENTTAB",
+                tab("Por Compania", parameters_.list("?BROWSE:1", columns).tip("Browsing Records"))
+                    .named("?TAB:2")),
             buttons(
                 parameters_.insertButton("?Insert:2", "&Insertar"),
                 parameters_.changeButton("?Change:2", "Ca&mbiar"),
@@ -60,16 +62,19 @@ private:
                 entry(VCT.COMPANIA, "Compania :", "@s2").disabled(),
                 entry(VCT.FCIERRE, "Fecha Cierre del Ejercicio :", "@d6.")
                     .tip("Fecha de Cierre del Ejercicio").calendarButton("?Button3"),
-                entry(VCT.CBTEPRECIERRE, "Comprobante de Precierre :")
-                    .tip("Comprobante de Precierre").lookup(lookupIn(types, {}, Opening::direct).unchecked(), "?Button10"),
+                entry(VCT.CBTEPRECIERRE, "Comprobante de Precierre :").tip("Comprobante de Precierre")
+                    .lookup(lookupIn(types, {}, Opening::direct).unchecked(), "?Button10"),
                 group("Parametros de Cierre",
                     entry(VCT.CBTECIERRE, "Comprobante de Cierre :")
                         .tip("Comprobante de Cierre").lookup(lookupIn(types), "?CallLookup:3"),
                     entry(VCT.CUENTADB, "Cuenta de Perdida :", "@s16").lookup(accounts, "?CallLookup"),
-                    entry(VCT.CUENTACR, "Cuenta de Ganancia :", "@s16").lookup(accounts, "?CallLookup:2")),
+                    entry(VCT.CUENTACR, "Cuenta de Ganancia :", "@s16").lookup(accounts, "?CallLookup:2"))
+                    .named("?GROUP1"),
                 group("Formatos",
                     entry(VCT.FMT_RETEFUENTE, "Formato ReteFuente :").lookup(templates, "?CallLookup:4"),
-                    entry(VCT.FMT_RETEIVA, "Formato de ReteIva :").lookup(templates, "?CallLookup:5")))),
+                    entry(VCT.FMT_RETEIVA, "Formato de ReteIva :").lookup(templates, "?CallLookup:5"))
+                    .named("?GROUP2"))
+                .named("?TAB:1")),
             buttons(okButton(), cancelButton()));
     }
 

@@ -13,13 +13,17 @@ LineForm::LineForm(Context& context, std::string identity, LineDimensions::Manne
 {
 }
 
-Control LineForm::accountEntry()
+// The name has a line of its own: beside the entry, a long one would make the form wider than the screen.
+std::vector<Control> LineForm::accountAndName()
 {
-    return entry(MCH.CUENTA, "&Cuenta :", "@s16")
-        .tip("Código de la Cuenta Contable")
-        .lookup(lookupIn(detailAccounts(context)), "?CallLookup")
-        .beside(display(LOC.NOMCUENTA, "", "@s40"))
-        .onAccept([this] { takeAccount(); });
+    std::vector<Control> lines;
+    lines.push_back(entry(MCH.CUENTA, "&Cuenta :", "@s16")
+                        .tip("Código de la Cuenta Contable")
+                        .first()
+                        .lookup(lookupIn(detailAccounts(context)), "?CallLookup")
+                        .onAccept([this] { takeAccount(); }));
+    lines.push_back(display(LOC.NOMCUENTA));
+    return lines;
 }
 
 Control LineForm::sideList(std::string prompt)

@@ -11,7 +11,7 @@ class LineForm : public Form {
 protected:
     LineForm(Context& context, std::string identity, LineDimensions::Manner manner);
 
-    Control accountEntry();
+    std::vector<Control> accountAndName();
     Control sideList(std::string prompt);
     Control amountEntry(Picture picture);
     Control detailEntry();

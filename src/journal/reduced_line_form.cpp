@@ -24,7 +24,7 @@ private:
                 tab("General",
                     row(display(MCP.COMPROBANTE, "Comprobante :"), display(MCP.DOCUMENTO, "Documento :")),
                     entry(MCH.NROASIENTO, "Nro &Asiento :", "@s20").tip("Número del Asiento").disabled(),
-                    accountEntry(),
+                    accountAndName(),
                     detailEntry(),
                     sideList("&Tipo :"),
                     withholding_.baseEntry("Valor &Base :"),

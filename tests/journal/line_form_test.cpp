@@ -149,6 +149,7 @@ TEST_P(LineForm, TheReducedFormAddsALineLikeTheVouchersLast)
     user.run("FrmMCH_Copy");
     user.keys("202505{Enter}");
     EXPECT_EQ(user.text("?MCH:VALOR"), "25.00");
+    EXPECT_EQ(user.focus(), "?MCH:CUENTA");
     EXPECT_FALSE(user.visible("?TAB2"));
     fillLine(user, {{"CUENTA", "130505"}, {"IDTERCERO", "9"}});
     EXPECT_EQ(user.caption(), "Terceros");
@@ -156,6 +157,22 @@ TEST_P(LineForm, TheReducedFormAddsALineLikeTheVouchersLast)
     user.press("?OK");
     EXPECT_EQ(user.response(), Response::completed);
     EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MES = '05'"), ElementsAre("50"));
+
+    db.execute("UPDATE PERMISO SET A_ADI = 0 WHERE GRUPO = 'CONT'");
+    user.logIn("CONTADOR");
+    user.run("FrmMCH_Copy");
+    EXPECT_EQ(user.response(), Response::cancelled) << "the menu adds no line without the right to insert";
+}
+
+TEST_P(LineForm, TheLongestNamesStillFitTheScreen)
+{
+    const std::string name = "GASTOS DIVERSOS DE ADMINISTRACION NO DEDUCIBLES DE LA RENTA";
+    db.execute("UPDATE CUE SET NOMCUENTA = ? WHERE CUENTA = '519595'", {name});
+    db.execute("UPDATE PRO SET RAZONSOCIAL = ?", {name});
+    openPeriod(user, 3);
+    user.doubleClick("?LIST", 2);
+    EXPECT_EQ(user.text("?LOC:NOMCUENTA"), name);
+    user.key("Tab"); // the user fails on a window that is too large
 }
 
 } // namespace
