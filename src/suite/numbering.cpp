@@ -8,24 +8,36 @@
 namespace vorn {
 namespace {
 
-// A series is a company, a voucher type and a numbering period.
-const std::string inSeries = "FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ? AND ANO = ?";
+const std::string ofType = "FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ?";
 
-// Books that were loaded without the numbers already given go on from the last that the type remembers.
-std::int64_t afterTheLast(Connection& db, const CBTRecord& type, const Parameters& series)
+// The numbers that a new one must not repeat.
+struct Series {
+    std::string clauses;
+    Parameters parameters;
+};
+
+// When INDMENSUAL is neither blank nor "1", the journal asks by year and the distributions by month. Both are
+// then served from the whole year, or they would be given the same numbers.
+Series seriesOf(const CBTRecord& type, std::string_view period)
 {
-    if (db.query("SELECT 1 FROM CBTN WHERE COMPANIA = ? AND COMPROBANTE = ? LIMIT 1",
-              {type.COMPANIA, type.COMPROBANTE})
-            .empty())
-        return std::max<std::int64_t>(type.ULTCONSECUTIVO, 0) + 1;
-    return db.scalar("SELECT MAX(CONSECUTIVO) " + inSeries, series).integer() + 1;
+    if (type.INDMENSUAL.blank() || type.INDMENSUAL == "1")
+        return {ofType + " AND ANO = ?", {type.COMPANIA, type.COMPROBANTE, period}};
+    return {ofType + " AND SUBSTR(ANO, 1, 4) = ?", {type.COMPANIA, type.COMPROBANTE, left(period, 4)}};
 }
 
-std::int64_t firstGap(Connection& db, const Parameters& series)
+// Books that were loaded without the numbers already given go on from the last that the type remembers.
+std::int64_t afterTheLast(Connection& db, const CBTRecord& type, const Series& series)
+{
+    if (db.query("SELECT 1 " + ofType + " LIMIT 1", {type.COMPANIA, type.COMPROBANTE}).empty())
+        return std::max<std::int64_t>(type.ULTCONSECUTIVO, 0) + 1;
+    return db.scalar("SELECT MAX(CONSECUTIVO) " + series.clauses, series.parameters).integer() + 1;
+}
+
+std::int64_t firstGap(Connection& db, const Series& series)
 {
     std::int64_t gap = 1;
-    db.stream(
-        "SELECT CONSECUTIVO " + inSeries + " ORDER BY CONSECUTIVO", series, [&](const RowReader& given) {
+    db.stream("SELECT CONSECUTIVO " + series.clauses + " ORDER BY CONSECUTIVO", series.parameters,
+        [&](const RowReader& given) {
             if (given.value(0).integer() == gap)
                 ++gap;
         });
@@ -58,7 +70,7 @@ std::string OGENCBT(Context& context, std::string_view voucherType, std::string_
     CBTN.COMPANIA = CBT.COMPANIA;
     CBTN.COMPROBANTE = CBT.COMPROBANTE;
     CBTN.ANO = numberingPeriod;
-    const Parameters series{CBTN.COMPANIA, CBTN.COMPROBANTE, CBTN.ANO};
+    const Series series = seriesOf(CBT, numberingPeriod);
     const std::int64_t number =
         CBT.INDHUECOS == 1 ? firstGap(context.db, series) : afterTheLast(context.db, CBT, series);
 

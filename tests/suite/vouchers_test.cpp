@@ -53,6 +53,14 @@ TEST_P(Numbering, ATypeLoadedWithoutItsNumbersGoesOnFromItsLast)
     EXPECT_EQ(OGENCBT(context, "VIEJO", "2026"), "000001");
 }
 
+TEST_P(Numbering, ATypeThatIsAskedByYearAndByMonthRepeatsNoNumber)
+{
+    add("CBT", "COMPANIA,COMPROBANTE,INDMENSUAL", {{"01", "AMBOS", "0"}});
+    EXPECT_EQ(OGENCBT(context, "AMBOS", "2025"), "000001");
+    EXPECT_EQ(OGENCBT(context, "AMBOS", "202503"), "000002");
+    EXPECT_EQ(OGENCBT(context, "AMBOS", "2025"), "000003");
+}
+
 TEST_P(Numbering, ARunThatIsRolledBackGivesItsNumberBack)
 {
     {
