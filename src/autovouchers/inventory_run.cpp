@@ -14,6 +14,8 @@
 namespace vorn {
 namespace {
 
+const TableNames postingTables{"MCP", "MCH", "SAC", "MVM", "CBT", "CBTN"};
+
 // What a posted movement has in the place of an invoice, so that it is not invoiced.
 constexpr std::string_view postedInvoiceId = "CONTGEN";
 constexpr std::string_view postedInvoiceNumber = "XXX";
@@ -59,7 +61,7 @@ private:
     {
         for (const MovementKey& key : start()) {
             showProgress();
-            const auto transaction = LOGOUT(context);
+            const auto transaction = LOGOUT(context, postingTables);
             if (!transaction)
                 return;
             const bool committed = succeeds([&] {
@@ -76,7 +78,7 @@ private:
     // After the first failure the remaining movements are only checked.
     void tryAll()
     {
-        const auto neverCommitted = LOGOUT(context);
+        const auto neverCommitted = LOGOUT(context, postingTables);
         if (!neverCommitted)
             return;
         bool sound = true;

@@ -105,7 +105,7 @@ void checkAndNumberVoucher(Context& context, bool withReport)
 {
     context.RRU.clear();
     try {
-        const auto transaction = LOGOUT(context);
+        const auto transaction = LOGOUT(context, {"MCP", "MCH", "CBT", "CBTN"});
         if (!transaction)
             return;
         // Somebody else may have numbered it, or changed its type, since the list was read.

@@ -38,7 +38,7 @@ public:
 
     void run()
     {
-        const auto transaction = LOGOUT(context_);
+        const auto transaction = LOGOUT(context_, {"MCH", "NVNV"});
         if (!transaction)
             return;
         for (const auto step : {&Regeneration::checkDatePicture, &Regeneration::readCalendar,

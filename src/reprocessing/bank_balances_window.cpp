@@ -149,7 +149,7 @@ private:
     bool rebuild(const LedgerPeriod& period)
     {
         try {
-            const auto transaction = LOGOUT(context);
+            const auto transaction = LOGOUT(context, {"MBC", "SBC"});
             if (!transaction)
                 return false;
             clearBalances(period);

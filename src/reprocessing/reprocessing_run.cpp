@@ -59,7 +59,7 @@ bool ReprocessingRun::processInTransaction(const LedgerPeriod& period)
 {
     try {
         step_ = plan_.balances ? Step::rebuilding : Step::totalling;
-        const auto transaction = LOGOUT(context_);
+        const auto transaction = LOGOUT(context_, {"MCP", "MCH", "SAC"});
         if (!transaction)
             return false;
         if (plan_.balances)

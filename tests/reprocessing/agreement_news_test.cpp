@@ -163,6 +163,32 @@ TEST_P(AgreementNews, AreLeftAloneWhileAnotherConnectionHoldsTheBooks)
     EXPECT_EQ(user.cell("?List", 1, "").icon, "BoxOff.ico");
 }
 
+TEST_P(AgreementNews, AreLeftAloneWhileAProgramThatTakesNoTurnsHoldsTheirTables)
+{
+    openMarch();
+    const auto generateWhile = [this](const char* held) {
+        const auto program = database.connect();
+        program->execute("BEGIN");
+        program->execute(held);
+        user.row("?List", 1);
+        user.press("?Generar");
+        user.press("Yes");
+    };
+
+    std::vector<const char*> holds{"UPDATE MCH SET VALOR = 0"};
+    if (GetParam() == Engine::postgresql)
+        holds.push_back("LOCK TABLE NVNV");
+    for (const char* held : holds) {
+        generateWhile(held);
+        EXPECT_THAT(user.answer(), HasSubstr("estan siendo usadas")) << held;
+        EXPECT_EQ(news(), untouched);
+    }
+
+    generateWhile("SELECT * FROM NVNV");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_NE(news(), untouched);
+}
+
 TEST_P(AgreementNews, TheFunctionTracesItsStatementsAndAddsManyRowsInFewTrips)
 {
     std::vector<Row> lines;

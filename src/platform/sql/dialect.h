@@ -18,6 +18,9 @@ public:
     virtual std::string_view nullsFirstInIndex() const = 0;
     // Counts the tables whose name is the parameter.
     virtual std::string_view countTablesNamed() const = 0;
+    // Counts the other programs that have locked or written to one of these tables, whose names are the
+    // parameter, joined by commas. Empty where nobody can write without taking turns.
+    virtual std::string_view countOutsideHolders() const = 0;
     // The column's value as a field holds it after reading it, in whatever form another program stored it.
     virtual std::string asRead(const Column& column) const = 0;
 

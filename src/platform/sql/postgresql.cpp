@@ -34,6 +34,17 @@ public:
     std::string_view nullsFirstInIndex() const override { return " NULLS FIRST"; }
     std::string_view countTablesNamed() const override { return "SELECT COUNT(TO_REGCLASS(?))"; }
 
+    // Looks instead of locking, which would hold up the other companies and collide with the vacuum. Whoever
+    // has an advisory lock is one of ours, and has taken a turn or is waiting for it.
+    std::string_view countOutsideHolders() const override
+    {
+        return "SELECT COUNT(*) FROM pg_locks WHERE granted AND pid <> pg_backend_pid() "
+               "AND database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
+               "AND relation IN (SELECT TO_REGCLASS(name) FROM UNNEST(STRING_TO_ARRAY(?, ',')) name) "
+               "AND mode NOT IN ('AccessShareLock', 'ShareUpdateExclusiveLock') "
+               "AND pid NOT IN (SELECT pid FROM pg_locks WHERE locktype = 'advisory')";
+    }
+
     std::string asRead(const Column& column) const override
     {
         if (column.type != Type::text)

@@ -39,6 +39,8 @@ public:
         return "SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE";
     }
 
+    std::string_view countOutsideHolders() const override { return ""; }
+
     std::string asRead(const Column& column) const override
     {
         return fmt::format("AS_READ({}, {}, {})", column.name, static_cast<int>(column.type), column.width);
