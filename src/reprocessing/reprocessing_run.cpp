@@ -42,12 +42,19 @@ bool ReprocessingRun::process(const LedgerPeriod& period)
     constexpr std::size_t reportedAccountWidth = 15;
 
     linesLeftOut_.clear();
-    if (!processInTransaction(period)) {
-        linesLeftOut_.clear();
-        closingMessage_ = fmt::format(
-            "El proceso se detuvo en el periodo {} {}, que quedó como estaba.", period.year, period.month);
+    try {
+        if (!processInTransaction(period)) {
+            stopAt(period);
+            return false;
+        }
+    } catch (const SqlError& error) {
+        stopAt(period);
+        report(error); // last, for the user may take long to read it, or end the program there
         return false;
     }
+
+    if (plan_.balances)
+        lastRebuilt_ = period;
     for (MissingAccount line : linesLeftOut_) {
         line.CUENTA.resize(left(line.CUENTA, reportedAccountWidth).size());
         context_.QCUEFALTA.push_back(std::move(line));
@@ -57,35 +64,59 @@ bool ReprocessingRun::process(const LedgerPeriod& period)
 
 bool ReprocessingRun::processInTransaction(const LedgerPeriod& period)
 {
-    try {
-        step_ = plan_.balances ? Step::rebuilding : Step::totalling;
-        const auto transaction = LOGOUT(context_, {"MCP", "MCH", "SAC"});
-        if (!transaction)
-            return false;
-        if (plan_.balances)
-            rebuild(scopeOf(period));
-        if (plan_.totals)
-            total(period);
-        transaction->commit();
-        return true;
-    } catch (const SqlError& error) {
-        report(error); // rolled back by now, so nobody waits while the user reads
+    step_ = plan_.balances ? Step::rebuilding : Step::totalling;
+    const auto transaction = LOGOUT(context_, {"MCP", "MCH", "SAC"});
+    if (!transaction)
         return false;
+    if (plan_.balances)
+        rebuild(scopeOf(period));
+    if (plan_.totals)
+        total(period);
+    transaction->commit();
+    return true;
+}
+
+void ReprocessingRun::stopAt(const LedgerPeriod& period)
+{
+    linesLeftOut_.clear();
+    closingMessage_ = fmt::format(
+        "El proceso se detuvo en el periodo {} {}, que quedó como estaba.", period.year, period.month);
+    try {
+        if (lastRebuilt_)
+            finishCarrying(*lastRebuilt_);
+    } catch (const SqlError& error) {
+        logSqlError(context_, error);
+        closingMessage_ += "\nRepita el proceso: faltan por actualizar los saldos iniciales que le siguen.";
     }
+}
+
+// A period carries its balances only as far as the next one of the run, and leaves the rest to that one.
+void ReprocessingRun::finishCarrying(const LedgerPeriod& period)
+{
+    Transaction transaction = beginSave(context_.db, period.company);
+    BalanceWatcher unwatched;
+    carryForward(context_, {context_.db, period}, {}, unwatched);
+    if (opensNextYear(period))
+        carryForward(context_, {context_.db, period.nextJanuary()}, {}, unwatched);
+    transaction.commit();
+}
+
+bool ReprocessingRun::opensNextYear(const LedgerPeriod& period) const
+{
+    return plan_.yearBoundary && period.monthNumber() >= 12;
 }
 
 void ReprocessingRun::rebuild(const RebuildScope& scope)
 {
-    const int month = scope.period.monthNumber();
     if (plan_.yearBoundary)
         progress_.announce(rebuildingText(scope.period));
 
-    if (plan_.yearBoundary && month == 1) {
+    if (plan_.yearBoundary && scope.period.monthNumber() == 1) {
         step_ = Step::regrouping;
         regroupJanuary(context_, scope.period);
     }
     applyMethod(scope);
-    if (plan_.yearBoundary && month >= 12) {
+    if (opensNextYear(scope.period)) {
         step_ = Step::yearEnd;
         openNextYear(context_, scope, progress_);
     }

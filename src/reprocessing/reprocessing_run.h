@@ -40,6 +40,9 @@ private:
     enum class Step { regrouping, storedProcedure, rebuilding, yearEnd, totalling };
 
     bool processInTransaction(const LedgerPeriod& period);
+    void stopAt(const LedgerPeriod& period);
+    void finishCarrying(const LedgerPeriod& period);
+    bool opensNextYear(const LedgerPeriod& period) const;
     void rebuild(const RebuildScope& scope);
     void applyMethod(const RebuildScope& scope);
     void total(const LedgerPeriod& period);
@@ -51,6 +54,7 @@ private:
     RunProgress progress_;
     LineCount lineCount_;
     Step step_ = Step::rebuilding;
+    std::optional<LedgerPeriod> lastRebuilt_;
     std::vector<MissingAccount> linesLeftOut_;
     std::string closingMessage_ = "Proceso Terminado";
 };

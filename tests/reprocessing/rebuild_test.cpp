@@ -261,6 +261,40 @@ TEST_P(Rebuild, APeriodThatFailsStaysAsItWasAndEndsTheRun)
     EXPECT_THAT(Texts(user.rows("?List1")[1]), ElementsAre(_, "03", _, "1"));
 }
 
+TEST_P(Rebuild, ARunThatFailsStillCarriesWhatItHadRebuiltToTheClosingPeriod)
+{
+    db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
+    addAccount("8");
+    rebuildAll(storedProcedure);
+
+    for (const auto& [month, next] : {std::pair{"02", "03"}, {"12", "13"}}) {
+        addVoucher("2025", month, "8", "DB", 1);
+        open("Ambos", std::stoi(month));
+        user.watch = [failing = sql("MCH.MES = {}", next)](std::string_view statement) {
+            if (statement.find(failing) != statement.npos)
+                throw SqlError(SqlError::Kind::other, "13", "disk full", std::string(statement));
+        };
+        user.press("?Button4");
+        EXPECT_EQ(user.answer(), "disk full");
+        EXPECT_THAT(user.answer(), EndsWith(fmt::format("2025 {}, que quedó como estaba.", next)));
+        EXPECT_THAT(audit(db), IsEmpty()) << month;
+    }
+    EXPECT_THAT(amountsOf("8", "2026", "12"), ElementsAre("2|0|0"));
+}
+
+TEST_P(Rebuild, MarkedPeriodsCarryThroughThoseLeftOut)
+{
+    addAccount("8");
+    addVoucher("2025", "02", "8", "DB", 1);
+    addVoucher("2025", "06", "8", "DB", 2);
+    open("Ambos");
+    user.row("?List1", 1);
+    user.row("?List1", 5);
+    user.press("?Button3");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(Rebuild, StopsWhenAnotherUserHoldsTheBooks)
 {
     open("Totalizar Movimientos Contables");
