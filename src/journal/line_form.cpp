@@ -3,6 +3,7 @@
 #include "journal/line_posting.h"
 #include "platform/runtime/text.h"
 #include "suite/identifiers.h"
+#include "suite/posting.h"
 
 namespace vorn {
 

@@ -34,15 +34,4 @@ void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR)
     rewriteVoucherTotals(context, MCH.MCPCNS, {.wholeUnits = isOn(context, parameters::roundMCH)});
 }
 
-void copyHeader(MCHRecord& line, const MCPRecord& header)
-{
-    line.COMPANIA = header.COMPANIA;
-    line.MCPCNS = header.MCPCNS;
-    line.ANO = header.ANO;
-    line.MES = header.MES;
-    line.COMPROBANTE = header.COMPROBANTE;
-    line.DOCUMENTO = header.DOCUMENTO;
-    line.FECHACTABLE = header.FECHACTABLE;
-}
-
 } // namespace vorn

@@ -10,7 +10,4 @@ namespace vorn {
 // caller's transaction. Throws RowConflict when somebody else has changed the line or removed its voucher.
 void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR);
 
-// The columns that a line repeats from its header.
-void copyHeader(MCHRecord& line, const MCPRecord& header);
-
 } // namespace vorn

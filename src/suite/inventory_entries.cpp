@@ -99,13 +99,7 @@ MCHRecord commonLine(Context& context)
     const MVIRecord& MVI = context.file<MVIRecord>();
 
     MCHRecord line;
-    line.COMPANIA = MCP.COMPANIA;
-    line.MCPCNS = MCP.MCPCNS;
-    line.ANO = MCP.ANO;
-    line.MES = MCP.MES;
-    line.COMPROBANTE = MCP.COMPROBANTE;
-    line.DOCUMENTO = MCP.DOCUMENTO;
-    line.FECHACTABLE = MCP.FECHACTABLE;
+    copyHeader(line, MCP);
     line.DIA = MCP.DIA;
 
     for (const Dimension& dimension : dimensions) {

@@ -56,6 +56,17 @@ void PostingBatch::post(Context& context, const LedgerPeriod& period)
     lines_.clear();
 }
 
+void copyHeader(MCHRecord& line, const MCPRecord& header)
+{
+    line.COMPANIA = header.COMPANIA;
+    line.MCPCNS = header.MCPCNS;
+    line.ANO = header.ANO;
+    line.MES = header.MES;
+    line.COMPROBANTE = header.COMPROBANTE;
+    line.DOCUMENTO = header.DOCUMENTO;
+    line.FECHACTABLE = header.FECHACTABLE;
+}
+
 PCTORecord previousValues(const MCHRecord& line)
 {
     PCTORecord PCTO;

@@ -8,6 +8,7 @@
 namespace vorn {
 
 struct MCHRecord;
+struct MCPRecord;
 struct PCTORecord;
 
 // Takes any number of lines and writes their balances once. A line feeds its own account and those that CUZ
@@ -25,6 +26,9 @@ public:
 private:
     Movements lines_;
 };
+
+// The columns that a line repeats from its header.
+void copyHeader(MCHRecord& line, const MCPRecord& header);
 
 // What the balances know of a line, to be handed over when it has changed.
 PCTORecord previousValues(const MCHRecord& line);
