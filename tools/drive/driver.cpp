@@ -299,8 +299,11 @@ std::optional<MessageSight> Driver::message() const
         return std::nullopt;
     MessageSight sight{
         box->text().toStdString(), box->windowTitle().toStdString(), {}, nameOf(*box->defaultButton())};
-    for (const QAbstractButton* button : box->buttons())
-        sight.buttons.push_back(nameOf(*button));
+    // In an order of our own: Qt's follows the platform.
+    for (const char* button : {"OK", "Yes", "No", "Cancel", "Continue", "Quit"}) {
+        if (box->findChild<QAbstractButton*>(button))
+            sight.buttons.push_back(button);
+    }
     return sight;
 }
 
