@@ -47,7 +47,7 @@ private:
             progress(GLO.TREG),
             buttons(
                 button("?Button2", "&Aceptar", [this] { takeRun(); }).icon("Aceptar.ICO")
-                    .enabledWhen([this] { return !rights().viewOnly(); }),
+                    .enabledWhen([this] { return rights().A_ADI || rights().A_MOD; }),
                 closeButton()));
     }
 

@@ -280,6 +280,11 @@ TEST_P(Journal, OneThirdPartyIsGivenToACostCentre)
     EXPECT_EQ(user.answer(), "Diligencie los Campos en Pantalla");
     user.type("?LOC:CCOSTO", "100");
     user.type("?LOC:TERCERO", "901102938");
+    db.execute("ALTER TABLE SAC RENAME TO GONE");
+    user.press("?Button2");
+    EXPECT_THAT(user.answer("Continue"), testing::StartsWith("SAC "));
+    EXPECT_EQ(user.answer(), "Proceso No Realizado");
+    db.execute("ALTER TABLE GONE RENAME TO SAC");
     user.press("?Button2");
     EXPECT_EQ(user.answer(), "Proceso Realizado");
 
@@ -293,6 +298,11 @@ TEST_P(Journal, OneThirdPartyIsGivenToACostCentre)
         rows("SELECT 1 FROM MCH WHERE IDTERCERO = '901102938' AND (COMPANIA = '02' OR CUENTA = '513530')"),
         IsEmpty());
     EXPECT_EQ(rows(closing), before);
+
+    db.execute("UPDATE PERMISO SET A_VERONLY = 0 WHERE GRUPO = 'CONS'");
+    user.logIn("CONSULTA");
+    user.run("WinActPRO");
+    EXPECT_FALSE(user.enabled("?Button2")) << "for a user without any right";
 }
 
 } // namespace
