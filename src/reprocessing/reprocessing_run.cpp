@@ -115,6 +115,9 @@ void ReprocessingRun::rebuild(const RebuildScope& scope)
         step_ = Step::regrouping;
         regroupJanuary(context_, scope.period);
     }
+    // Unless this run has just carried into it, a row that it has lost would open every later month at 0.
+    if (!lastRebuilt_ || lastRebuilt_->year != scope.period.year)
+        restoreLostOpenings(context_, scope.period);
     applyMethod(scope);
     if (opensNextYear(scope.period)) {
         step_ = Step::yearEnd;

@@ -41,6 +41,20 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     carryForward(context, std::move(balances), scope.nextRebuilt, watcher);
 }
 
+void restoreLostOpenings(Context& context, const LedgerPeriod& period)
+{
+    const LedgerPeriod monthBefore = period.inMonth(period.monthNumber() - 1);
+    if (period.monthNumber() <= 1 || monthsCarriedInto(context.db, monthBefore).empty())
+        return;
+
+    const MonthBalances before(context.db, monthBefore);
+    MonthBalances balances(context.db, period);
+    for (const auto& [key, balance] : before.entries())
+        if (balance.closing() != Amount() && !balances.entries().contains(key))
+            balances[key].opening = balance.closing();
+    balances.save(context);
+}
+
 void carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher)
 {

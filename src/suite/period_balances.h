@@ -21,6 +21,10 @@ Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& w
 void rebuildBalances(Context& context, const RebuildScope& scope, const Movements& lines,
     OwnAccount ownAccount, BalanceWatcher& watcher);
 
+// Gives the period a row for each key that it lacks and that the month before closes with. The opening
+// balances that it has stay as they are.
+void restoreLostOpenings(Context& context, const LedgerPeriod& period);
+
 // Opens each later month with the closing balances of the one before; their movements stay.
 void carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher);

@@ -158,6 +158,16 @@ TEST_P(Rebuild, OnePeriodMovesTheLaterOpeningsAndLeavesEveryOtherMovementAlone)
     }
 }
 
+TEST_P(Rebuild, TheFirstPeriodOfARunOpensTheRowsItHasLostFromTheMonthBefore)
+{
+    const Texts sound = balances();
+    for (const char* method : methods) {
+        db.execute("DELETE FROM SAC WHERE COMPANIA = '01' AND MES = '02'");
+        rebuildMonth(method, 2);
+        EXPECT_EQ(balances(), sound) << method;
+    }
+}
+
 TEST_P(Rebuild, MonthsTwelveAndThirteenOpenTheNextYearAndKeepItsMovements)
 {
     db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
