@@ -270,8 +270,10 @@ int ListView::rowsInSight() const
 
 QSize ListView::sizeHint() const
 {
-    const int width =
-        horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+    // The columns of a list that opens empty will widen once it has rows.
+    const int columns = horizontalHeader()->length();
+    const int roomToGrow = model_->rowCount() == 0 ? columns / 8 : 0;
+    const int width = columns + roomToGrow + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {std::clamp(width, 420, 1200), 15 * verticalHeader()->defaultSectionSize()};
 }
 
