@@ -18,7 +18,16 @@ constexpr std::string_view descriptiveTexts[] = {
 struct YearEnd : Balance {
     std::string rowId; // of a row that has the key
 };
-using YearEnds = std::map<BalanceKey, YearEnd>;
+
+// As the chart has them: an account before those below it.
+struct ByAccount {
+    bool operator()(const BalanceKey& a, const BalanceKey& b) const
+    {
+        const auto order = a.account() <=> b.account();
+        return order == 0 ? a < b : order < 0;
+    }
+};
+using YearEnds = std::map<BalanceKey, YearEnd, ByAccount>;
 
 YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
 {
