@@ -230,7 +230,7 @@ class LinesByAccount : public AccountInquiry {
 public:
     explicit LinesByAccount(Context& context) : AccountInquiry(context, "Vorn1:SlcMCH")
     {
-        accounts_.setFilter("UPPER(TIPO) = 'DETALLE'");
+        accounts_.setFilter("UPPER(RTRIM(TIPO)) = 'DETALLE'");
         followAccount(lines_, MCH, MCH.MCHLLAVE2);
         lines_.join(MCP.DOCUMENTO, {{MCP.COMPANIA, MCH.COMPANIA}, {MCP.MCPCNS, MCH.MCPCNS}});
     }

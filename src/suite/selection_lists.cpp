@@ -185,7 +185,7 @@ Response PABUC::SLCCUEDET(Context& context)
             .columns = {{"Cuenta", CUE.CUENTA, "@s16"}, {"Nombre", CUE.NOMCUENTA, "@s60"},
                 {"Nemónico", CUE.NEMONICO, "@s20"}},
             .searched = "NOMCUENTA || ' ' || NEMONICO",
-            .filter = "UPPER(TIPO) = 'DETALLE'"});
+            .filter = "UPPER(RTRIM(TIPO)) = 'DETALLE'"});
 }
 
 Response KV4::SLCCPT(Context& context)
