@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <sys/socket.h>
 
 namespace vorn {
 namespace {
@@ -349,13 +350,16 @@ private:
     void endTrip(Outcome& outcome)
     {
         // Outside a transaction it is only now that the server commits, and that can fail too.
-        while (PQstatus(server()) == CONNECTION_OK) {
+        for (int silences = 0; PQstatus(server()) == CONNECTION_OK;) {
             const Result result(PQgetResult(server()), PQclear);
             if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
                 break;
             noteRefusal(result.get(), outcome);
             if (!result && PQexitPipelineMode(server()))
                 break;
+            silences = result ? 0 : silences + 1;
+            if (silences > 1)
+                hangUp();
         }
         if (PQstatus(server()) != CONNECTION_OK)
             noteRefusal(nullptr, outcome);
@@ -365,6 +369,13 @@ private:
             runScript("ROLLBACK TO statement; RELEASE statement");
         if (outcome.refusal || outcome.readerFailure)
             std::rethrow_exception(outcome.refusal ? outcome.refusal : outcome.readerFailure);
+    }
+
+    // Once it has failed to send, libpq neither reads the answers that are due nor gives the connection up.
+    void hangUp()
+    {
+        ::shutdown(PQsocket(server()), SHUT_RDWR);
+        PQconsumeInput(server());
     }
 
     SqlError errorOf(const PGresult* result, std::string_view statement) const
