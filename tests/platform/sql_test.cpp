@@ -126,6 +126,25 @@ TEST_P(Transactions, WritersTakeTurnsAndReadersDoNotWait)
     EXPECT_THAT(storedIds(), ElementsAre(1, 2));
 }
 
+// As a rebuild goes from one period to the next.
+TEST_P(Transactions, OneWhoComesStraightBackGoesBehindThoseWhoWait)
+{
+    constexpr int rounds = 20;
+    std::optional<Transaction> period(std::in_place, db, "01", 1s);
+    auto saving = std::async(std::launch::async, [&] {
+        Transaction turn(*other, "01", 60s);
+        add(*other, 1);
+        turn.commit();
+    });
+    int round = 0;
+    for (; round < rounds && db.scalar("SELECT COUNT(*) FROM ENTRY").integer() == 0; ++round) {
+        saving.wait_for(200ms);
+        period.emplace(db, "01", 60s);
+    }
+    period.reset();
+    EXPECT_LT(round, rounds);
+}
+
 TEST_P(Transactions, AnInnerOneIsUndoneAloneAndKeptOnlyWithTheOuter)
 {
     for (const bool keep : {false, true}) {

@@ -4,6 +4,7 @@
 #include "platform/sql/engine_connection.h"
 #include "platform/sql/schema.h"
 #include "platform/sql/table_sql.h"
+#include "platform/sql/writers_queue.h"
 
 #include <sqlite3.h>
 
@@ -224,7 +225,10 @@ private:
 
     void beginOutermost(std::chrono::milliseconds wait) override
     {
-        wait_ = wait;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        const PlaceInQueue place(sqlite3_filename_wal(sqlite3_db_filename(db_.get(), "main")));
+        place.awaitFront(deadline);
+        wait_ = deadline - std::chrono::steady_clock::now();
         const int code = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         wait_ = statementWait;
         check(code, "BEGIN IMMEDIATE");
@@ -301,7 +305,7 @@ private:
     }
 
     SqliteDialect dialect_;
-    std::chrono::milliseconds wait_ = statementWait;
+    std::chrono::nanoseconds wait_ = statementWait;
     std::chrono::steady_clock::time_point waitingSince_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_{nullptr, sqlite3_close};
     std::map<std::string, Statement, std::less<>> prepared_;
