@@ -7,6 +7,20 @@
 #include <filesystem>
 
 namespace vorn {
+namespace {
+
+void showLastLines(Context& context)
+{
+    constexpr std::size_t widthShown = 300;
+
+    std::string text = fmt::format("No se pudo escribir el registro del proceso ({}). Sus últimas líneas:\n",
+        context.RRU.failure().message());
+    for (const std::string& line : context.RRU.lastLines())
+        (text += '\n') += left(line, widthShown);
+    context.screen.message({.text = text, .icon = MessageIcon::exclamation});
+}
+
+} // namespace
 
 void showRunLog(Context& context, std::size_t sizeAtStart)
 {
@@ -14,7 +28,9 @@ void showRunLog(Context& context, std::size_t sizeAtStart)
         return context.RRU.clear();
 
     context.RUTARRU = context.RRU.flush();
-    if (std::filesystem::exists(context.RUTARRU))
+    if (context.RRU.failure())
+        showLastLines(context);
+    else if (std::filesystem::exists(context.RUTARRU))
         RunFile(context, context.RUTARRU);
 }
 

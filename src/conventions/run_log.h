@@ -8,6 +8,7 @@ namespace vorn {
 class Context;
 
 // Opens the log for the user if it has grown since it had `sizeAtStart` bytes; otherwise clears it.
+// When its file could not be written, a message says so and shows how it ends.
 void showRunLog(Context& context, std::size_t sizeAtStart = 0);
 
 // Appends "ERROR EN SENTENCIA SQL ", the statement and what the database said.

@@ -14,12 +14,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t lineWidth = 1500;
+constexpr std::size_t linesRemembered = 12;
 constexpr std::chrono::days keptFor{7};
 constexpr std::string_view extension = ".txt";
 
-[[noreturn]] void fail(const std::string& path)
+std::error_code lastError()
 {
-    throw std::system_error(errno, std::generic_category(), "No se pudo escribir el registro " + path);
+    return {errno, std::generic_category()};
 }
 
 bool isPrivateFolder(const std::string& path)
@@ -29,9 +30,11 @@ bool isPrivateFolder(const std::string& path)
         (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
-fs::path privateFolder()
+fs::path privateFolder(std::error_code& failure)
 {
-    std::string path = fs::temp_directory_path() / ("vorn-logs-" + std::to_string(::geteuid()));
+    std::string path = fs::temp_directory_path(failure) / ("vorn-logs-" + std::to_string(::geteuid()));
+    if (failure)
+        return {};
     ::mkdir(path.c_str(), S_IRWXU);
     if (isPrivateFolder(path))
         return path;
@@ -39,7 +42,7 @@ fs::path privateFolder()
     // Somebody else has taken the usual name.
     path += "-XXXXXX";
     if (!::mkdtemp(path.data()))
-        fail(path);
+        failure = lastError();
     return path;
 }
 
@@ -62,42 +65,54 @@ RunLogFile::~RunLogFile()
 
 void RunLogFile::clear()
 {
-    if (!file_)
-        return;
-    std::fclose(std::exchange(file_, nullptr));
-    std::remove(path_.c_str());
+    if (file_)
+        std::fclose(std::exchange(file_, nullptr));
+    // The program that is to show it may not have started yet.
+    if (!std::exchange(handedOver_, false))
+        std::remove(path_.c_str());
     path_.clear();
     size_ = 0;
+    failure_.clear();
+    lastLines_.clear();
 }
 
 void RunLogFile::append(std::string_view line)
 {
-    if (!file_)
+    if (lastLines_.size() == linesRemembered)
+        lastLines_.erase(lastLines_.begin());
+    const std::string& record = lastLines_.emplace_back(clip(left(line, lineWidth)));
+    size_ += record.size() + 1;
+
+    if (!file_ && !failure_)
         open();
-    const std::string record = std::string(clip(left(line, lineWidth))) + '\n';
-    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size())
-        fail(path_);
-    size_ += record.size();
+    if (!failure_ &&
+        (std::fwrite(record.data(), 1, record.size(), file_) != record.size() ||
+            std::fputc('\n', file_) == EOF))
+        failure_ = lastError();
 }
 
-const std::string& RunLogFile::flush()
+std::string RunLogFile::flush()
 {
     if (file_ && std::fflush(file_) != 0)
-        fail(path_);
-    return path_;
+        failure_ = lastError();
+    handedOver_ = !failure_;
+    return failure_ ? "" : path_;
 }
 
 void RunLogFile::open()
 {
-    const fs::path folder = privateFolder();
+    const fs::path folder = privateFolder(failure_);
+    if (failure_)
+        return;
     removeOldLogs(folder);
 
     std::string path = (folder / "RRU-XXXXXX").concat(extension);
     const int descriptor = ::mkostemps(path.data(), extension.size(), O_CLOEXEC);
     file_ = descriptor < 0 ? nullptr : ::fdopen(descriptor, "w");
     if (!file_)
-        fail(path);
-    path_ = path;
+        failure_ = lastError();
+    else
+        path_ = path;
 }
 
 } // namespace vorn

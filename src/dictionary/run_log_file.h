@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace vorn {
 
 // Each object has a file of its own, in UTF-8, made with the first line in a folder that only the user can
-// read. The file stays for whoever is reading it, and is swept away after a week. Operations throw
-// std::system_error when it cannot be written.
+// read. The file stays for whoever is reading it, and is swept away after a week. A log that cannot
+// be written stops no run: it is often the one that has to say that the disk is full.
 class RunLogFile {
 public:
     RunLogFile() = default;
@@ -24,8 +26,13 @@ public:
     // In bytes.
     std::size_t size() const { return size_; }
 
-    // Writes out what is pending and answers the file's path; nothing while there are no lines.
-    const std::string& flush();
+    // Writes out what is pending and answers the file's path; nothing while there are no lines, or when some
+    // could not be written.
+    std::string flush();
+    // Why they could not, if so.
+    std::error_code failure() const { return failure_; }
+    // What can still be told then.
+    const std::vector<std::string>& lastLines() const { return lastLines_; }
 
 private:
     void open();
@@ -33,6 +40,9 @@ private:
     std::FILE* file_ = nullptr;
     std::string path_;
     std::size_t size_ = 0;
+    bool handedOver_ = false;
+    std::error_code failure_;
+    std::vector<std::string> lastLines_;
 };
 
 } // namespace vorn

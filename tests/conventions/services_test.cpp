@@ -101,7 +101,10 @@ TEST_P(Conventions, TheRunLogIsShownOnlyWhenItHasGrownAndIsPrivateToItsContext)
     EXPECT_EQ(std::string(std::istreambuf_iterator(file), {}),
         "año\n" + std::string(1499, 'x') + "ñ\nERROR EN SENTENCIA SQL DELETE FROM X no such table\n");
 
-    fs::remove(log);
+    context.RRU.clear();
+    EXPECT_TRUE(fs::remove(log)) << "taken from under its reader";
+    context.RRU.append("otra");
+    fs::remove(context.RRU.flush());
     showRunLog(context);
     EXPECT_THAT(shell.paths, SizeIs(1));
 }
