@@ -4,7 +4,7 @@
 #include "conventions/transactions.h"
 #include "dictionary/accounts.h"
 #include "dictionary/ledger_settings.h"
-#include "suite/numbering.h"
+#include "suite/automatic_voucher.h"
 #include "suite/posting.h"
 #include "suite/sql_text.h"
 
@@ -104,31 +104,13 @@ Date DistributionRun::periodEnd() const
 
 void DistributionRun::writeVoucher()
 {
-    MCP.clear();
-    MCP.COMPANIA = period.company;
-    MCP.ANO = period.year;
-    MCP.MES = period.month;
-    MCP.COMPROBANTE = DTO.COMPROBANTE;
-    MCP.DOCUMENTO = takeNumber();
-    MCP.USUARIO = GLO.USUARIO;
-    MCP.FECHA_MDF = context.clock.now();
+    const std::string number = takeVoucherNumber(context, DTO.COMPROBANTE, period);
+    if (number.empty())
+        refuse("ERROR NO SE CREO DOCUMENTO PARA EL COMPROBANTE " + DTO.COMPROBANTE);
+    startHeader(context, period, DTO.COMPROBANTE, number);
     totalHeader();
     writing([this] { addHeader(); }, headerFailure());
     writeLines();
-}
-
-std::string DistributionRun::takeNumber() const
-{
-    File<CBTRecord> CBT(db);
-    if (!CBT.fetchByKey(CBT.CBTLLAVE, {period.company, DTO.COMPROBANTE})) {
-        context.RRU.append(
-            "COMPROBANTE " + DTO.COMPROBANTE + " NO ENCONTRADO EN REGISTRO DE COMPROBANTES CONTABLES ");
-    }
-    std::string number =
-        OGENCBT(context, DTO.COMPROBANTE, CBT.INDMENSUAL.blank() ? period.year : period.digits());
-    if (number.empty())
-        refuse("ERROR NO SE CREO DOCUMENTO PARA EL COMPROBANTE " + DTO.COMPROBANTE);
-    return number;
 }
 
 void DistributionRun::totalHeader()
@@ -138,9 +120,7 @@ void DistributionRun::totalHeader()
         loadLine(index);
         sums.add(QMCH.TIPO, QMCH.VALOR.amount());
     }
-    MCP.TOTALDEBITO = MCP.DEBITOSCTL = sums.debits;
-    MCP.TOTALCREDITO = MCP.CREDITOSCTL = sums.credits;
-    MCP.NROASIENTOS = MCP.ASIENTOSCTL = static_cast<std::int64_t>(lineCount_);
+    setTotals(MCP, sums, static_cast<std::int64_t>(lineCount_));
 }
 
 void DistributionRun::writeLines()

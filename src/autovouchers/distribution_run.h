@@ -73,7 +73,6 @@ private:
     void readBalance();
 
     void writeVoucher();
-    std::string takeNumber() const;
     void totalHeader();
     void writeLines();
     void writing(const Action& step, const std::string& failure) const;

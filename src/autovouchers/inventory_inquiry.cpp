@@ -34,7 +34,9 @@ private:
     std::int64_t typedNumber() const
     {
         std::string_view typed = GLO.NRODOCTO;
-        if (const std::string prefix = documentPrefix(CBT); typed.starts_with(prefix))
+        // A prefix may be digits, with which a bare number can begin too.
+        const std::string prefix = documentPrefix(CBT);
+        if (typed.starts_with(prefix) && typed.size() >= documentText(CBT, 0).size())
             typed.remove_prefix(prefix.size());
         return Value(typed).integer();
     }
@@ -44,7 +46,7 @@ private:
         const auto find = [this](const Field&) {
             CBTN.COMPANIA = GLO.CIAUSR;
             CBTN.COMPROBANTE = GLO.COMPROBANTE;
-            CBTN.ANO = GLO.ANOCNT;
+            CBTN.ANO = numberingPeriod(CBT, GLO.ANOCNT, GLO.MES_I);
             CBTN.CONSECUTIVO = typedNumber();
             return CBTN.lookupByKey(CBTN.CBTNLLAVE);
         };

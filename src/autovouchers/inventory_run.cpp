@@ -6,7 +6,7 @@
 #include "conventions/run_log.h"
 #include "conventions/transactions.h"
 #include "dictionary/inventory.h"
-#include "suite/numbering.h"
+#include "suite/automatic_voucher.h"
 #include "suite/policies.h"
 
 #include <algorithm>
@@ -95,11 +95,9 @@ private:
     // Takes the voucher's number, and answers the movements to post under it.
     std::vector<MovementKey> start()
     {
-        GLO.NRODOCTO = OGENCBT(context, GLO.COMPROBANTE, GLO.ANOCNT);
-        if (GLO.NRODOCTO.blank()) {
-            log("COMPROBANTE {} NO ENCONTRADO EN REGISTRO DE COMPROBANTES CONTABLES ", GLO.COMPROBANTE);
+        GLO.NRODOCTO = takeVoucherNumber(context, GLO.COMPROBANTE, inventoryVoucher(GLO).period);
+        if (GLO.NRODOCTO.blank())
             return {};
-        }
 
         std::vector<MovementKey> keys;
         WAD(context).stream(

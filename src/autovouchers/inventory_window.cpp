@@ -70,8 +70,6 @@ private:
 
         GLO.ANO = GLO.ANO_I;
         GLO.MES = GLO.MES_I;
-        // A year typed over the chosen one must not take a number of the other year.
-        GLO.ANOCNT = GLO.ANO_I;
         if (postedBefore) {
             if (!confirmRemoval(*this))
                 return refuse("Contabilizacion no Realizada ", "NO Borro Contabilizacion");

@@ -20,7 +20,7 @@ Control postingType(Procedure& window);
 Control inventoryPeriod(
     Procedure& window, Action afterMonth = [] {});
 // The entries of GLO:ANO_I and GLO:MES_I, which give GLO:F_I the period's last day. Only their button sets
-// the year of the numbering, GLO:ANOCNT; it then does `afterButton`.
+// GLO:ANOCNT, which the window waits for; it then does `afterButton`.
 Control accountingPeriod(
     Procedure& window, PeriodLookup& period, Action afterButton = [] {});
 

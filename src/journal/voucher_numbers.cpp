@@ -2,6 +2,7 @@
 #include "conventions/procedure.h"
 #include "dictionary/ledger_settings.h"
 #include "journal/procedures.h"
+#include "suite/numbering.h"
 #include "suite/sql_text.h"
 
 namespace vorn {
@@ -50,7 +51,7 @@ private:
         const std::string type = sql("COMPANIA = {} AND COMPROBANTE = {}", GLO.CIAUSR, GLO.COMPROBANTE);
         if (GLO.ANO.blank() && GLO.MES.blank())
             return type;
-        return type + sql(" AND ANO = {}", CBT.INDMENSUAL.blank() ? GLO.ANO.text() : GLO.ANO + GLO.MES);
+        return type + sql(" AND ANO = {}", numberingPeriod(CBT, GLO.ANO, GLO.MES));
     }
 
     void showAll()

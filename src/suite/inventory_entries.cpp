@@ -6,6 +6,7 @@
 #include "dictionary/inventory.h"
 #include "dictionary/ledger_settings.h"
 #include "platform/runtime/text.h"
+#include "suite/automatic_voucher.h"
 #include "suite/identifiers.h"
 #include "suite/posting.h"
 
@@ -71,22 +72,15 @@ bool addHeader(Context& context, const InventoryVoucher& voucher, Date date)
     if (!CPC.fetchByKey(CPC.CPCLLAVE, {company, year, month}))
         return refuse(context, fmt::format("PERIODO CONTABLE {} {} NO EXISTE", year, month));
 
+    startHeader(context, voucher.period, voucher.type, voucher.number);
     auto& MCP = context.file<MCPRecord>();
-    MCP.clear();
-    MCP.COMPANIA = company;
-    MCP.ANO = year;
-    MCP.MES = month;
-    MCP.COMPROBANTE = voucher.type;
-    MCP.DOCUMENTO = voucher.number;
     MCP.LOTE = inventoryBatch;
     MCP.FECHACTABLE = std::min(std::max(date, CPC.FECHAINI.date()), CPC.FECHAFIN.date());
     MCP.DIA = fmt::format("{:02}", MCP.FECHACTABLE.date().day());
     const MVMRecord& MVM = context.file<MVMRecord>();
     MCP.DETALLE = fmt::format("Inventarios de la bodega {}, período {} {}", MVM.BODEGA, MVM.ANO, MVM.MES);
     MCP.IND_CONVENIO = "N";
-    MCP.USUARIO = context.GLO.USUARIO;
     MCP.GRUPOUS = context.GLO.GRUPO;
-    MCP.FECHA_MDF = context.clock.now();
     addRowWithFreeId(context, MCP, MCP.MCPCNS);
     return true;
 }
@@ -144,10 +138,9 @@ std::vector<MCHRecord> linesOf(Context& context, const std::vector<PolicyEntry>&
 void addToTotals(File<MCPRecord>& MCP, const std::vector<PolicyEntry>& entries)
 {
     const Row asRead = MCP.values();
-    const Movement added = totalsOf(entries);
-    MCP.DEBITOSCTL = MCP.TOTALDEBITO = (MCP.TOTALDEBITO.amount() + added.debits).roundedToCents();
-    MCP.CREDITOSCTL = MCP.TOTALCREDITO = (MCP.TOTALCREDITO.amount() + added.credits).roundedToCents();
-    MCP.ASIENTOSCTL = MCP.NROASIENTOS = MCP.NROASIENTOS + std::ssize(entries);
+    Movement sums{MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()};
+    sums += totalsOf(entries);
+    setTotals(MCP, sums, MCP.NROASIENTOS + std::ssize(entries));
     MCP.rewriteRow(asRead);
 }
 

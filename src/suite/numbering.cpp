@@ -16,8 +16,8 @@ struct Series {
     Parameters parameters;
 };
 
-// When INDMENSUAL is neither blank nor "1", the journal asks by year and the distributions by month. Both are
-// then served from the whole year, or they would be given the same numbers.
+// When INDMENSUAL is neither blank nor "1", the journal asks by year and the automatic vouchers by month.
+// Both are then served from the whole year, or they would be given the same numbers.
 Series seriesOf(const CBTRecord& type, std::string_view period)
 {
     if (type.INDMENSUAL.blank() || type.INDMENSUAL == "1")
@@ -56,7 +56,12 @@ std::string documentPrefix(const CBTRecord& type)
     return toNumber(type.INDPREFIJO) != 0 ? type.PREFIJO.text() : "";
 }
 
-std::string OGENCBT(Context& context, std::string_view voucherType, std::string_view numberingPeriod)
+std::string numberingPeriod(const CBTRecord& type, std::string_view year, std::string_view month)
+{
+    return fmt::format("{}{}", year, type.INDMENSUAL.blank() ? "" : month);
+}
+
+std::string OGENCBT(Context& context, std::string_view voucherType, std::string_view period)
 {
     Transaction transaction = beginSave(context.db, context.GLO.CIAUSR);
 
@@ -69,8 +74,8 @@ std::string OGENCBT(Context& context, std::string_view voucherType, std::string_
     File<CBTNRecord> CBTN(context.db);
     CBTN.COMPANIA = CBT.COMPANIA;
     CBTN.COMPROBANTE = CBT.COMPROBANTE;
-    CBTN.ANO = numberingPeriod;
-    const Series series = seriesOf(CBT, numberingPeriod);
+    CBTN.ANO = period;
+    const Series series = seriesOf(CBT, period);
     const std::int64_t number =
         CBT.INDHUECOS == 1 ? firstGap(context.db, series) : afterTheLast(context.db, CBT, series);
 

@@ -303,5 +303,24 @@ TEST_P(InventoryPosting, TheVoucherIsFoundAgainByItsNumber)
     EXPECT_EQ(user.answer(), "No existe Movimiento para ININ000001");
 }
 
+TEST_P(InventoryPosting, AMonthlyTypeGoesOnFromTheJournalsNumbersOfThatMonth)
+{
+    db.execute("UPDATE BDG SET COMPROBANTE = 'NC'");
+    db.execute("UPDATE CBT SET INDPREFIJO = '1', PREFIJO = '4' WHERE COMPROBANTE = 'NC'");
+    post(3);
+    EXPECT_THAT(vouchers(), ElementsAre(StartsWith("4000004|03|")));
+    EXPECT_THAT(audit(db), IsEmpty());
+    user.press("?Close");
+
+    user.run("WinSlcContInv");
+    choosePeriod(user, 3);
+    for (const char* number : {"4", "000004", "4000004"}) {
+        user.type("?GLO:NRODOCTO", number);
+        user.press("?OkButton");
+        ASSERT_EQ(user.procedure(), "SlcMVM") << number;
+        user.press("?Close");
+    }
+}
+
 } // namespace
 } // namespace vorn

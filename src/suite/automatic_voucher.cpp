@@ -1,0 +1,41 @@
+#include "suite/automatic_voucher.h"
+
+#include "dictionary/context.h"
+#include "dictionary/ledger_settings.h"
+#include "suite/numbering.h"
+
+namespace vorn {
+
+std::string takeVoucherNumber(Context& context, std::string_view type, const LedgerPeriod& period)
+{
+    File<CBTRecord> CBT(context.db);
+    CBT.fetchByKey(CBT.CBTLLAVE, {period.company, type});
+    std::string number = OGENCBT(context, type, numberingPeriod(CBT, period.year, period.month));
+    if (number.empty()) {
+        context.RRU.append(
+            fmt::format("COMPROBANTE {} NO ENCONTRADO EN REGISTRO DE COMPROBANTES CONTABLES ", type));
+    }
+    return number;
+}
+
+void startHeader(Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number)
+{
+    MCPRecord& MCP = context.file<MCPRecord>();
+    MCP.clear();
+    MCP.COMPANIA = period.company;
+    MCP.ANO = period.year;
+    MCP.MES = period.month;
+    MCP.COMPROBANTE = type;
+    MCP.DOCUMENTO = number;
+    MCP.USUARIO = context.GLO.USUARIO;
+    MCP.FECHA_MDF = context.clock.now();
+}
+
+void setTotals(MCPRecord& header, const Movement& sums, std::int64_t lines)
+{
+    header.TOTALDEBITO = header.DEBITOSCTL = sums.debits.roundedToCents();
+    header.TOTALCREDITO = header.CREDITOSCTL = sums.credits.roundedToCents();
+    header.NROASIENTOS = header.ASIENTOSCTL = lines;
+}
+
+} // namespace vorn

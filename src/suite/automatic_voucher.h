@@ -1,0 +1,21 @@
+// What the vouchers that a run writes by itself have in common.
+#pragma once
+
+#include "dictionary/vouchers.h"
+#include "suite/ledger_period.h"
+#include "suite/movements.h"
+
+namespace vorn {
+
+// The document text of the type's next number for a voucher of that period. Blank, with the reason in the run
+// log, when the company has no such type. Throws SqlError.
+std::string takeVoucherNumber(Context& context, std::string_view type, const LedgerPeriod& period);
+
+// A header of this user and moment, as yet without id, date or lines, in the buffer of MCP.
+void startHeader(
+    Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number);
+
+// Nobody keys in control totals for such a voucher, so they are its totals.
+void setTotals(MCPRecord& header, const Movement& sums, std::int64_t lines);
+
+} // namespace vorn
