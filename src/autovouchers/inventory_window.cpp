@@ -62,20 +62,25 @@ private:
     {
         if (!checkParameters())
             return;
-        // The number of the last run is still in the window, until the period is chosen again.
-        const bool postedBefore = inventoryVoucher(GLO).fetch(context);
-        const std::string earlierVoucher = MCP.MCPCNS;
+        const std::string earlierVoucher = ownVoucherShown();
         if (!hasMovements(earlierVoucher))
             return refuse("No existe Movimiento para " + (GLO.ANO1 + GLO.MES1), " Para Contabilizacion ");
 
         GLO.ANO = GLO.ANO_I;
         GLO.MES = GLO.MES_I;
-        if (postedBefore) {
+        if (!earlierVoucher.empty()) {
             if (!confirmRemoval(*this))
                 return refuse("Contabilizacion no Realizada ", "NO Borro Contabilizacion");
             removePosting(earlierVoucher);
         }
         runReport();
+    }
+
+    // The id of the voucher that the window still names from its last run, or nothing. The number alone does
+    // not tell: a pre-posting gives its number back, and a monthly type has the same one in other months.
+    std::string ownVoucherShown()
+    {
+        return inventoryVoucher(GLO).fetch(context) && MCP.MCPCNS == ownVoucher_ ? ownVoucher_ : "";
     }
 
     bool checkParameters()
@@ -113,12 +118,17 @@ private:
     void runReport()
     {
         const Date shown = GLO.F_I;
+        GLO.NRODOCTO = automatic; // until the run, if it starts, takes a number
         const Response outcome = call(RptContable, Request::none);
         GLO.F_I = shown;
-        if (outcome != Response::completed)
-            refuse("Cancelado en Generacion ", "Contabilizacion No Realizada");
-        else if (!inventoryVoucher(GLO).fetch(context))
-            refuse("Comprobante No Generado ", "Contabilizacion No Realizada");
+
+        const bool posted = GLO.TP_CONT == "C" && inventoryVoucher(GLO).fetch(context);
+        ownVoucher_ = posted ? MCP.MCPCNS.text() : "";
+        // What is in the books is posted, even if its report could not be written.
+        if (!posted) {
+            refuse(outcome == Response::completed ? "Comprobante No Generado " : "Cancelado en Generacion ",
+                "Contabilizacion No Realizada");
+        }
     }
 
     void refuse(std::string text, std::string caption)
@@ -130,6 +140,7 @@ private:
     File<CPCRecord>& CPC = useTable();
     File<MCPRecord>& MCP = useTable();
     PeriodLookup period_{*this, GLO.ANO_I, GLO.MES_I, PABU0::SLCCPCA};
+    std::string ownVoucher_; // the id of the one that the last run wrote
 };
 
 } // namespace

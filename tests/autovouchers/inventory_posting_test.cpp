@@ -1,5 +1,7 @@
 #include "autovouchers/inventory_desk.h"
 
+#include <filesystem>
+
 namespace vorn {
 namespace {
 
@@ -192,6 +194,39 @@ TEST_P(InventoryPosting, RemovingAndPostingAgainGivesTheSameBooks)
     EXPECT_EQ(balances(), balancesBefore);
     EXPECT_EQ(commitments(), commitmentsBefore);
     EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, AVoucherThatTookAPrePostingsNumberIsNeverRemoved)
+{
+    post(3, "PreContabilización");
+    user.answer();
+    add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,LOTE",
+        {{"01", "AJENO", "2025", "03", "IN", user.text("?GLO:NRODOCTO"), "INVENTARIOS"}});
+    add("CBTN", "COMPANIA,COMPROBANTE,ANO,CONSECUTIVO", {{"01", "IN", "2025", 1}});
+
+    // Nor does a run that never starts make it the window's own.
+    user.choose("?GLO:TP_CONT", "Contabilización");
+    user.press("?OkButton");
+    ASSERT_EQ(user.message(), "");
+    user.press("?CANCEL");
+    EXPECT_EQ(user.answer(), "Cancelado en Generacion ");
+    user.press("?OkButton");
+    ASSERT_EQ(user.message(), "");
+    takeReport();
+    EXPECT_THAT(vouchers(), ElementsAre("000001|03|0|0|0", "000002|03|18270375|18270375|14"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, APostingWhosePagesCannotBeWrittenIsNotCalledUndone)
+{
+    std::filesystem::create_directory(user.path("informe001.wmf"));
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "MetaFile");
+    EXPECT_THAT(user.answer(), HasSubstr("informe001.wmf"));
+    user.press("?CLOSE");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(vouchers(), SizeIs(1));
 }
 
 TEST_P(InventoryPosting, ParametersChooseThePolicyTheRoundingAndWhatIsLeftOut)
