@@ -7,6 +7,7 @@
 #include "platform/runtime/text.h"
 #include "suite/account_substitution.h"
 #include "suite/identifiers.h"
+#include "suite/sql_text.h"
 
 #include <algorithm>
 
@@ -210,6 +211,18 @@ private:
         QMCH.NROASIENTO = newClockId(context);
         QMCH.PROGRAMA = identity();
         QMCH.IDSEDE = GLO.IDSEDE;
+    }
+
+    // Reads them back, so that the trace shows what the books hold against the header's count.
+    void logWrittenLines() override
+    {
+        if (!debug_)
+            return;
+        const std::string statement =
+            sql("SELECT * FROM MCH WHERE MCH.COMPANIA = {} AND MCH.MCPCNS = {}", MCP.COMPANIA, MCP.MCPCNS);
+        trace("Para Contar MCH {}", statement);
+        std::int64_t count = 0;
+        db.stream(statement, {}, [&](const RowReader&) { trace("Contando MCH {}", ++count); });
     }
 
     std::string headerFailure() const override

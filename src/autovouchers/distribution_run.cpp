@@ -111,6 +111,7 @@ void DistributionRun::writeVoucher()
     totalHeader();
     writing([this] { addHeader(); }, headerFailure());
     writeLines();
+    logWrittenLines();
 }
 
 void DistributionRun::totalHeader()

@@ -35,6 +35,8 @@ protected:
     virtual void addHeader() = 0;
     // Gives the line in QMCH its id, and whatever else it only needs once it is written.
     virtual void stampLine() = 0;
+    // What the log says of the lines once they are all in the books.
+    virtual void logWrittenLines() {}
     // Log lines for a header, and for lines, that the database does not take.
     virtual std::string headerFailure() const = 0;
     virtual std::string lineFailure() const = 0;

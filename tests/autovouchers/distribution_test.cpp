@@ -251,7 +251,7 @@ TEST_P(Distribution, TheWindowAsksForWhatEachKindNeeds)
     user.press("?Ok");
     EXPECT_THAT(finish().log,
         AllOf(HasSubstr("Para la Distribucion Contable Vorn1:RptMCHMLQ   15.03.2025\n"),
-            HasSubstr(" Total empleados 6 Numero de Registros 3\n"),
+            HasSubstr(" Total empleados 6 Numero de Registros 3\n"), HasSubstr("Contando MCH 4\n"),
             HasSubstr("---Cuenta despues de Sustitucion 613505 Fuente TESORERIA\n")));
     EXPECT_THAT(rows("SELECT COMPROBANTE FROM MCP WHERE LOTE = 'Distribucion'"), ElementsAre("AJ"));
 }
