@@ -40,7 +40,8 @@ private:
                     .onAccept([this] { describeType(); }).enabledWhen([this] { return !typeIndex_.empty(); }),
                 display(LOC.DSCCOMPROBANTE)),
             entry(GLO.NRODOCTO, "Nro. Documento :"),
-            entry(GLO.F_I, "Fecha Contable :", "@d6.").calendarButton("?Button5"),
+            entry(GLO.F_I, "Fecha Contable :", "@d6.")
+                .beside(button("?Button5", "C").as(Role::calendar).tip("Calendario (F4)")),
             row(entry(GLO.CUENTA, "Cuenta Ajuste :").lookup(accounts, "?CallLookup:3"),
                 dropList(GLO.TIPO, "&Naturaleza :", {"DB", "CR"}).tip("Tipo de Movimiento")),
             entry(GLO.CUENTA1, "Contra Cuenta :").lookup(accounts, "?CallLookup:4"),
@@ -92,13 +93,15 @@ private:
                                                                              : Response::cancelled);
     }
 
-    bool parametersAreComplete()
+    bool parametersAreComplete() const
     {
-        CPC.fetchByKey(CPC.CPCLLAVE, {GLO.CIAUSR, GLO.ANO_I, GLO.MES_I});
+        // Not into the window's buffer, in whose year the next month typed is looked for.
+        File<CPCRecord> period(db);
+        period.fetchByKey(period.CPCLLAVE, {GLO.CIAUSR, GLO.ANO_I, GLO.MES_I});
         const bool missing = anyBlank({GLO.NRODOCTO, GLO.COMPROBANTE, GLO.CUENTA, GLO.CUENTA1, GLO.TIPO,
             GLO.ANO1, GLO.MES1, GLO.ANO_I, GLO.MES_I, GLO.F_I});
         const Date date = GLO.F_I;
-        return !missing && GLO.PAAG > 0 && date >= CPC.FECHAINI.date() && date <= CPC.FECHAFIN.date();
+        return !missing && GLO.PAAG > 0 && date >= period.FECHAINI.date() && date <= period.FECHAFIN.date();
     }
 
     std::vector<Row> earlierAdjustments() const

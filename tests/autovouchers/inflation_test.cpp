@@ -23,6 +23,14 @@ VORN_ON_BOTH_ENGINES(Inflation);
 TEST_P(Inflation, ChecksItsParametersAndListsTheArticles)
 {
     const Texts before = everything();
+    user.run("WinAJiInv");
+    user.type("?GLO:ANO_I", "2025");
+    user.press("?OkButton");
+    user.answer();
+    user.type("?GLO:MES_I", "03");
+    ASSERT_EQ(user.procedure(), "WinAJiInv") << "the year typed outlives the refusal";
+    user.press("?Close");
+
     fillIn("AJ", "000003");
     EXPECT_EQ(user.text("?LOC:DSCCOMPROBANTE"), "Ajustes");
     EXPECT_EQ(user.text("?GLO:PAAG"), "0.520");
