@@ -36,7 +36,8 @@ private:
         return window("Distribución Contable",
             sheet("?SHEET1",
                 tab("Parametros",
-                    column(checkBox(LOC.PORCONCEPTO, "Por Concepto?").onAccept([this] { readParameters(); })),
+                    column(checkBox(LOC.PORCONCEPTO, "Por Concepto?").first()
+                        .onAccept([this] { readParameters(); })),
                     entry(LOC.CONCEPTO, "Concepto :", "@s4")
                         .lookup(lookupIn(payrollConcepts(context)), "?CallLookup:6").visibleWhen(byConcept),
                     group("Filtrar",
