@@ -108,7 +108,7 @@ private:
 
     void readItems()
     {
-        PDRI.select("WHERE PROCESO = ? ORDER BY DATO, CUENTA, IDTERCERO, MODO", {DTO.PROCESO});
+        PDRI.select("WHERE PROCESO = ? ORDER BY DATO, CUENTA, IDTERCERO, MODO, VALOR", {DTO.PROCESO});
         while (PDRI.nextRow())
             lines_.push_back({PDRI.CUENTA, PDRI.DATO, PDRI.IDTERCERO, partOf(balance.amount, PDRI)});
     }

@@ -23,7 +23,7 @@ struct PDRIRecord : Record {
     VORN_TEXT(DATO, 20); // the item's code, in practice a cost centre
     VORN_TEXT(CUENTA, 30);
     VORN_TEXT(IDTERCERO, 20);
-    VORN_PRIMARY_KEY(PDRILLAVE, PROCESO, DATO, CUENTA, IDTERCERO, MODO);
+    VORN_PRIMARY_KEY(PDRILLAVE, PROCESO, DATO, CUENTA, IDTERCERO, MODO, VALOR);
 };
 
 } // namespace vorn
