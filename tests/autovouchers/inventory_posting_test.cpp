@@ -322,7 +322,7 @@ TEST_P(InventoryPosting, TheVoucherIsFoundAgainByItsNumber)
         {"?LOC:DSCART", "?LOC:DSCTRA", "?LOC:DSCUNIB", "?LOC:DSCUNIC", "?LOC:FACTOR", "?LOS:DSCPRO"})
         shown.push_back(user.text(name));
     EXPECT_THAT(shown,
-        ElementsAre("Café molido, libra", "Compra a proveedor", "Libra", "Caja de 24 libras", "24.00000",
+        ElementsAre("Café molido por libra", "Compra a proveedor", "Libra", "Caja de 24 libras", "24.00000",
             "Cafeteros de La Peña Ltda."));
     user.press("?Close");
     choosePeriod(user, 4);
