@@ -36,11 +36,22 @@ std::string listOf(const Layout& table, const std::vector<std::size_t>& columns,
     return join(terms, ", ");
 }
 
+bool hasDatedKey(const Layout& table)
+{
+    return std::ranges::any_of(table.primaryKey().columns,
+        [&](std::size_t position) { return mayBeNull(table.columns[position]->type); });
+}
+
+// The engine makes the index of a primary key that it knows of.
+bool needsIndex(const Layout& table, const KeyDefinition& key)
+{
+    return !key.primary || hasDatedKey(table);
+}
+
 void createTable(Connection& db, const Layout& table)
 {
     const KeyDefinition& primary = table.primaryKey();
-    const bool datedKey = std::ranges::any_of(
-        primary.columns, [&](std::size_t position) { return mayBeNull(table.columns[position]->type); });
+    const bool datedKey = hasDatedKey(table);
 
     std::vector<std::string> parts;
     for (const Column* column : table.columns)
@@ -53,16 +64,28 @@ void createTable(Connection& db, const Layout& table)
     if (datedKey)
         db.execute(fmt::format("CREATE UNIQUE INDEX {0}_UNIQUE ON {0} ({1})", table.name,
             listOf(table, primary.columns, "COALESCE({}, '00010101')")));
+    createIndexes(db, table);
+}
 
+} // namespace
+
+void createIndexes(Connection& db, const Layout& table)
+{
     const std::string nullsFirst = fmt::format("{{}}{}", db.dialect().nullsFirstInIndex());
     for (const KeyDefinition& key : table.keys) {
-        if (!key.primary || datedKey)
+        if (needsIndex(table, key))
             db.execute(fmt::format("CREATE INDEX {0}_{1} ON {0} ({2})", table.name, key.name,
                 listOf(table, fullOrder(table, key), nullsFirst)));
     }
 }
 
-} // namespace
+void dropIndexes(Connection& db, const Layout& table)
+{
+    for (const KeyDefinition& key : table.keys) {
+        if (needsIndex(table, key))
+            db.execute(fmt::format("DROP INDEX {}_{}", table.name, key.name));
+    }
+}
 
 void createTables(Connection& db, const std::vector<const Layout*>& tables)
 {
