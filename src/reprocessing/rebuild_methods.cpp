@@ -5,7 +5,7 @@
 #include "suite/voucher_totals.h"
 
 #include <map>
-#include <set>
+#include <unordered_set>
 
 namespace vorn {
 namespace {
@@ -50,9 +50,9 @@ private:
     bool shown_ = false;
 };
 
-std::set<std::string, std::less<>> accountsInChart(Context& context, std::string_view company)
+std::unordered_set<std::string> accountsInChart(Context& context, std::string_view company)
 {
-    std::set<std::string, std::less<>> accounts;
+    std::unordered_set<std::string> accounts;
     WAD(context).stream(sql("SELECT CUENTA FROM CUE WHERE COMPANIA = {}", company),
         [&](const RowReader& account) { accounts.emplace(account.text(0)); });
     return accounts;
@@ -96,16 +96,16 @@ std::vector<MissingAccount> repost(
     const std::string columns =
         BalanceKey::columnList("MCH") + ", MCH.TIPO, MCH.VALOR, MCH.MCPCNS, MCH.COMPROBANTE, MCH.DOCUMENTO";
     WAD(context).stream(vouchers.selectLines(columns), [&](const RowReader& line) {
-        BalanceKey key(line);
+        const BalanceKey key(line);
         ++count.done;
         progress.row(key.account());
-        if (!chart.contains(key.account()))
+        if (!chart.contains(std::string(key.account())))
             return missing.push_back({std::string(key.account()), std::string(line.text(voucherType)),
                 std::string(line.text(voucherNumber))});
 
         Movement movement;
         movement.add(line.text(side), Amount(line.real(amount)));
-        lines[std::move(key)] += movement;
+        lines[key] += movement;
         VoucherTotals& totals = vouchers.voucher(line.text(voucherId)).totals;
         totals += movement;
         ++totals.lines;

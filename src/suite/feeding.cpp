@@ -7,6 +7,7 @@
 #include <bitset>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace vorn {
 namespace {
@@ -87,6 +88,7 @@ void Feeding::readCarriedDimensions()
 Movements Feeding::feed(const Movements& lines) const
 {
     Movements balances;
+    balances.reserve(lines.size() + carried_.size());
     watcher_.begin(BalanceStep::feeding, period_, lines.size());
     for (const auto& [key, movement] : lines) {
         const BalanceKey::Parts line = key.parts();

@@ -203,7 +203,7 @@ void MonthBalances::dropEmptyRows()
         if (isEmpty(keyed))
             for (const StoredRow& row : keyed.second.stored)
                 dropped_.push_back(row.id);
-    std::erase_if(entries_, isEmpty);
+    entries_.eraseIf(isEmpty);
 }
 
 void MonthBalances::save(Context& context, std::span<const MonthBalances> months)

@@ -26,7 +26,7 @@ public:
     struct Entry : Balance {
         std::vector<StoredRow> stored; // as they were read; none for a new key
     };
-    using Entries = std::unordered_map<BalanceKey, Entry, BalanceKey::Hash>;
+    using Entries = KeyTable<BalanceKey, Entry>;
 
     // With all the rows of the period.
     MonthBalances(Connection& db, const LedgerPeriod& period);

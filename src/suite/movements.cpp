@@ -20,20 +20,26 @@ BalanceKey::Parts leadingColumns(const RowReader& row)
     return parts;
 }
 
-} // namespace
-
-BalanceKey::BalanceKey(const Parts& parts)
+std::string packed(BalanceKey::Parts parts)
 {
     std::size_t size = parts.size();
-    for (std::string_view part : parts)
+    for (std::string_view& part : parts) {
+        if (part.ends_with(' '))
+            part = clip(part);
         size += part.size();
-    packed_.reserve(size);
-
-    for (std::string_view part : parts) {
-        if (!part.empty())
-            packed_ += clip(part);
-        packed_ += separator;
     }
+
+    std::string text(size, separator);
+    char* next = text.data();
+    for (std::string_view part : parts)
+        next = std::copy(part.begin(), part.end(), next) + 1;
+    return text;
+}
+
+} // namespace
+
+BalanceKey::BalanceKey(const Parts& parts) : packed_(packed(parts)), hash_(std::hash<std::string>()(packed_))
+{
 }
 
 BalanceKey::BalanceKey(const RowReader& row) : BalanceKey(leadingColumns(row)) {}

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "platform/runtime/amount.h"
+#include "suite/key_table.h"
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vorn {
@@ -33,13 +33,16 @@ public:
     Parts parts() const;
     std::string_view account() const;
 
-    auto operator<=>(const BalanceKey&) const = default;
-    struct Hash {
-        std::size_t operator()(const BalanceKey& key) const { return std::hash<std::string>()(key.packed_); }
-    };
+    std::size_t hash() const { return hash_; }
+    bool operator==(const BalanceKey& other) const
+    {
+        return hash_ == other.hash_ && packed_ == other.packed_;
+    }
+    auto operator<=>(const BalanceKey& other) const { return packed_ <=> other.packed_; }
 
 private:
     std::string packed_;
+    std::size_t hash_;
 };
 
 struct Movement {
@@ -53,6 +56,6 @@ struct Movement {
     bool operator==(const Movement&) const = default;
 };
 
-using Movements = std::unordered_map<BalanceKey, Movement, BalanceKey::Hash>;
+using Movements = KeyTable<BalanceKey, Movement>;
 
 } // namespace vorn

@@ -14,9 +14,9 @@ Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& w
     Movements lines;
     watcher.begin(BalanceStep::readingLines, period, countRows(db, "MCH", period));
     db.stream(statement, {}, [&](const RowReader& line) {
-        BalanceKey key(line);
+        const BalanceKey key(line);
         watcher.row(key.account());
-        lines[std::move(key)].add(line.text(side), Amount(line.real(amount)));
+        lines[key].add(line.text(side), Amount(line.real(amount)));
     });
     return lines;
 }
