@@ -2,10 +2,12 @@
 
 #include "conventions/carriers.h"
 #include "dictionary/context.h"
+#include "platform/sql/table_sql.h"
 #include "reprocessing/rebuild_methods.h"
 #include "suite/identifiers.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace vorn {
 namespace {
@@ -46,37 +48,54 @@ YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
     return ends;
 }
 
-// Adds rows like those of the year that ends, with no amounts yet.
-void copyRows(Context& context, const std::vector<std::string>& rowIds, const LedgerPeriod& january)
+// Adds rows like those of the year that ends, whose ids are given with the opening balance of each copy.
+// One INSERT ... SELECT a row would make SQLite set several pages aside for each, in case it failed.
+void copyRows(
+    Context& context, const std::unordered_map<std::string, Amount>& openings, const LedgerPeriod& period)
 {
-    const std::string statement = fmt::format("INSERT INTO SAC (SACCNS, ANO, MES, {0}) SELECT ?, ?, ?, {0} "
-                                              "FROM SAC WHERE COMPANIA = ? AND SACCNS = ?",
-        fmt::format("COMPANIA, {}, {}, CNSEMPZ", fmt::join(BalanceKey::columns(), ", "),
-            fmt::join(descriptiveTexts, ", ")));
+    const std::string copied = fmt::format("COMPANIA, {}, {}, CNSEMPZ",
+        fmt::join(BalanceKey::columns(), ", "), fmt::join(descriptiveTexts, ", "));
+    const LedgerPeriod january = period.nextJanuary();
+
+    std::vector<Parameters> copies;
+    for (const int month : {12, 13}) {
+        const std::string statement = fmt::format(
+            "SELECT SACCNS, {} FROM SAC WHERE {}", copied, period.inMonth(month).condition("SAC"));
+        context.db.stream(statement, {}, [&](const RowReader& row) {
+            const auto opening = openings.find(std::string(row.text(0)));
+            if (opening == openings.end())
+                return;
+            Parameters& copy = copies.emplace_back();
+            copy.reserve(row.columnCount() + 3);
+            for (int column = 0; column < row.columnCount(); ++column)
+                copy.push_back(row.value(column));
+            copy.insert(copy.end(), {january.year, january.month, opening->second});
+        });
+    }
 
     retryWhileIdsClash([&] {
         const std::string stamp = newSiteId(context);
-        std::vector<Parameters> copies;
-        for (const std::string& rowId : rowIds)
-            copies.push_back({fmt::format("{}+{}+{}", stamp, january.year, copies.size() + 2), january.year,
-                january.month, january.company, rowId});
-        context.db.executeMany(statement, copies);
+        for (int number = 1; Parameters & copy : copies)
+            copy.front() = fmt::format("{}+{}+{}", stamp, january.year, ++number);
+        context.db.executeMany(fmt::format("INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) VALUES ({})",
+                                   copied, parameterMarks(copies.front().size())),
+            copies);
     });
 }
 
-// With a row for every key that ends the year with a balance.
+// The January after the period, with a row for every key that ends the year with a balance.
 MonthBalances prepareJanuary(Context& context, const YearEnds& ends, const LedgerPeriod& period)
 {
-    MonthBalances january(context.db, period);
-    std::vector<std::string> lacking;
+    MonthBalances january(context.db, period.nextJanuary());
+    std::unordered_map<std::string, Amount> lacking;
     for (const auto& [key, end] : ends)
         if (end.closing() != Amount() && !january.entries().contains(key))
-            lacking.push_back(end.rowId);
+            lacking.emplace(end.rowId, end.closing());
     if (lacking.empty())
         return january;
 
     copyRows(context, lacking, period);
-    return {context.db, period};
+    return {context.db, january.period()};
 }
 
 void logBalance(Context& context, std::string_view heading, const LedgerPeriod& period, const BalanceKey& key,
@@ -107,7 +126,7 @@ void regroupJanuary(Context& context, const LedgerPeriod& january)
 void openNextYear(Context& context, const RebuildScope& scope, RunProgress& progress)
 {
     const YearEnds ends = readYearEnds(context.db, scope.period);
-    MonthBalances january = prepareJanuary(context, ends, scope.period.nextJanuary());
+    MonthBalances january = prepareJanuary(context, ends, scope.period);
 
     january.clearOpenings();
     progress.begin(rebuildingText(scope.period), ends.size());
