@@ -3,6 +3,8 @@
 #include "host/menu.h"
 #include "suite/security.h"
 
+#include <malloc.h>
+
 namespace vorn {
 namespace {
 
@@ -11,6 +13,15 @@ struct Outcome {
     Globals globals;
     Response response = Response::cancelled;
 };
+
+// A rebuild frees a month's balances only to read the next month's. Left to itself the allocator hands that
+// memory back to the system each time, and getting it again takes a tenth of the run.
+void keepFreedMemoryAtHand()
+{
+    constexpr int bytes = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, bytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * bytes);
+}
 
 Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
 {
@@ -41,6 +52,7 @@ Application::Application(Session session, const Replacements& replacements)
     : session_(std::move(session)), clock_(replacements.clock ? *replacements.clock : systemClock_),
       shell_(replacements.shell ? *replacements.shell : systemShell_)
 {
+    keepFreedMemoryAtHand();
     library_.INIT(nullptr, replacements.settings);
 }
 

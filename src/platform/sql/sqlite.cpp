@@ -178,7 +178,7 @@ public:
 
         sqlite3_busy_handler(opened, keepWaiting, this);
         addFunctions();
-        runScript("PRAGMA synchronous = FULL; PRAGMA case_sensitive_like = ON; PRAGMA cache_size = -65536");
+        runScript("PRAGMA synchronous = FULL; PRAGMA case_sensitive_like = ON; PRAGMA cache_size = -16384");
         // The journal mode is written into the file, and some other program's database is not ours to change.
         if (hasTable(*this, versionTable) || create)
             runScript("PRAGMA journal_mode = WAL");
