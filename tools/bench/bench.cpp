@@ -25,9 +25,8 @@ Comparison Bench::compare(const std::function<Cost()>& base, const std::function
 
 Cost Bench::yardstick()
 {
-    const std::string statement =
-        fmt::format("SELECT {0}, SUM(VALOR) FROM MCH WHERE ANO = '2025' GROUP BY {0}",
-            "ANO, MES, TIPO, " + BalanceKey::columnList("MCH"));
+    const std::string statement = fmt::format("SELECT {0}, SUM(VALOR) FROM MCH GROUP BY {0}",
+        "ANO, MES, " + BalanceKey::columnList("MCH") + ", TIPO");
     return measure(largeLedger(), [&](Desk& desk) {
         Connection& db = desk.db();
         desk.timed([&] { db.stream(statement, {}, [](const RowReader&) {}); });
