@@ -11,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <thread>
 
 namespace vorn {
@@ -162,17 +161,6 @@ SqlError::Kind kindOf(int code)
     if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE)
         return SqlError::Kind::duplicateKey;
     return (code & 0xFF) == SQLITE_BUSY ? SqlError::Kind::busy : SqlError::Kind::other;
-}
-
-// Heeded only before the first connection.
-void configureLibrary()
-{
-    // What would undo a nested transaction moves to a temporary file when it passes this size. At SQLite's
-    // own 64 KiB, every line posted made such a file.
-    constexpr int undoBytesInMemory = 4 << 20;
-    sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, undoBytesInMemory);
-    // Its count of the memory in use takes a lock at every allocation, and nobody reads it.
-    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 }
 
 class SqliteConnection final : public EngineConnection {
@@ -327,9 +315,6 @@ private:
 
 std::unique_ptr<Connection> connectToSqlite(const std::string& path, IfMissing ifMissing)
 {
-    static std::once_flag configured;
-    std::call_once(configured, configureLibrary);
-
     std::error_code unreadable;
     // To SQLite an empty name means a temporary database, whose books would vanish at the end.
     if (path.empty() ||
