@@ -99,8 +99,11 @@ private:
     void countPayroll()
     {
         showProgress(" INICIO CONTAR_MLQ ", 0, 0);
+        const auto show = [this](std::string_view employee) {
+            showProgress(fmt::format(" CONTAR_MLQ {}", employee), 0, 0);
+        };
         reading(
-            "MLQ", [this] { groups_ = countEmployees(db, period, groupedBy_); }, noEmployees);
+            "MLQ", [&] { groups_ = countEmployees(db, period, groupedBy_, show); }, noEmployees);
         trace(" Numero de Registros {}", groups_.size());
         if (groups_.empty())
             throw Refusal{noEmployees};
@@ -112,6 +115,7 @@ private:
     {
         shares_ = shareByHeadCount(balance.amount, groups_);
         for (std::size_t group = 0; group < groups_.size(); ++group) {
+            showProgress("DISTRIBUIR_QMLQ " + groups_[group].key, group, groups_.size());
             trace(" DISTRIBUIR_QMLQ # empleados QLMLQL:NROEMP {} Total empleados {} Valor a Distribuir "
                   "LOC:TOTAL {:.2f} Valor Distribuido {:.2f} para {}",
                 groups_[group].employees, employees_, balance.amount.toDouble(), shares_[group].toDouble(),

@@ -12,8 +12,8 @@
 
 namespace vorn {
 
-std::vector<PayrollGroup> countEmployees(
-    Connection& db, const LedgerPeriod& period, const std::vector<std::string>& columns)
+std::vector<PayrollGroup> countEmployees(Connection& db, const LedgerPeriod& period,
+    const std::vector<std::string>& columns, const std::function<void(std::string_view employee)>& reached)
 {
     constexpr int firstDimension = 1;
     constexpr int firstOfKey = firstDimension + payrollDimensions.size();
@@ -30,6 +30,7 @@ std::vector<PayrollGroup> countEmployees(
     db.stream(statement, {}, [&](const RowReader& row) {
         if (!counted.insert(upper(row.text(0))).second)
             return;
+        reached(row.text(0));
         std::vector<std::string> values;
         for (int column = firstOfKey; column < row.columnCount(); ++column)
             values.push_back(row.value(column).text());

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace vorn {
@@ -24,8 +25,8 @@ struct PayrollGroup {
 
 // In the order of their keys. An employee counts once, in the first group that the columns sort it into. The
 // columns must be MLQ's own. Throws SqlError.
-std::vector<PayrollGroup> countEmployees(
-    Connection& db, const LedgerPeriod& period, const std::vector<std::string>& columns);
+std::vector<PayrollGroup> countEmployees(Connection& db, const LedgerPeriod& period,
+    const std::vector<std::string>& columns, const std::function<void(std::string_view employee)>& reached);
 
 std::int64_t totalEmployees(std::span<const PayrollGroup> groups);
 
