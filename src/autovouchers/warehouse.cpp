@@ -67,8 +67,7 @@ Control accountingPeriod(Procedure& window, PeriodLookup& period, Action afterBu
 
 void refuse(Procedure& window, const Field& field, std::string text, std::string caption)
 {
-    window.message(std::move(text), std::move(caption), MessageIcon::exclamation);
-    window.select(window.control(field));
+    window.refuseField(window.control(field), std::move(text), std::move(caption), MessageIcon::exclamation);
 }
 
 void refuseBlankFields(Procedure& window, const Field& field)

@@ -286,8 +286,7 @@ private:
 
     void refuse(std::string why)
     {
-        message(std::move(why), "Movimiento Contable", MessageIcon::exclamation);
-        select(control(LOC.CONSULTA));
+        refuseField(control(LOC.CONSULTA), std::move(why), "Movimiento Contable", MessageIcon::exclamation);
     }
 
     void readLines()

@@ -125,8 +125,7 @@ private:
             MCH.N_PRESTAMO = MCH.ANO + MCH.MES;
         if (CUE.TIPO == "Detalle")
             return LineForm::prepareSave();
-        message("Cuenta debe ser de Detalle", "Revise", MessageIcon::information);
-        select(control(MCH.CUENTA));
+        refuseField(control(MCH.CUENTA), "Cuenta debe ser de Detalle", "Revise", MessageIcon::information);
         return false;
     }
 

@@ -99,8 +99,8 @@ bool HeaderForm::checkDate()
 {
     if (liesInPeriod(MCP.FECHACTABLE, CPC))
         return true;
-    message("Fecha No esta en el Período", "Verificación", MessageIcon::application);
-    select(control(MCP.FECHACTABLE));
+    refuseField(
+        control(MCP.FECHACTABLE), "Fecha No esta en el Período", "Verificación", MessageIcon::application);
     return false;
 }
 

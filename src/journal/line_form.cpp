@@ -99,8 +99,7 @@ void LineForm::takeAccount()
         MCH.DETALLE = CUE.NOMCUENTA;
     if (equalsIgnoringCase(CUE.TIPO, "Detalle"))
         return takeDetailAccount();
-    message("Cuenta no es de Detalle", "Revise", MessageIcon::information);
-    select(control(MCH.CUENTA));
+    refuseField(control(MCH.CUENTA), "Cuenta no es de Detalle", "Revise", MessageIcon::information);
 }
 
 void LineForm::takeDetailAccount()

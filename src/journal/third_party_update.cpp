@@ -53,10 +53,9 @@ private:
 
     void takeRun()
     {
-        if (LOC.CCOSTO.blank() || LOC.TERCERO.blank()) {
-            message("Diligencie los Campos en Pantalla", "Revise", MessageIcon::information);
-            return select(control(LOC.TERCERO));
-        }
+        if (LOC.CCOSTO.blank() || LOC.TERCERO.blank())
+            return refuseField(control(LOC.TERCERO), "Diligencie los Campos en Pantalla", "Revise",
+                MessageIcon::information);
         bool done = false;
         guarded([&] { done = update(); });
         message(done ? "Proceso Realizado" : "Proceso No Realizado", "Actualizacion de Tercero",

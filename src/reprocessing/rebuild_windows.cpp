@@ -92,10 +92,9 @@ private:
 
     void process(Selection selection) override
     {
-        if (LOC.PROCESO.blank()) {
-            message("Seleccione el Proceso a Realizar", messageCaption, MessageIcon::information);
-            return select(control(LOC.PROCESO));
-        }
+        if (LOC.PROCESO.blank())
+            return refuseField(control(LOC.PROCESO), "Seleccione el Proceso a Realizar", messageCaption,
+                MessageIcon::information);
         ReprocessingPlan plan{
             .periods = selectedPeriods(selection), .yearBoundary = true, .totals = LOC.PROCESO != "R"};
         if (LOC.PROCESO != "T")

@@ -89,8 +89,7 @@ private:
             format().write(table_, LOC.ARCHIVO);
             LOC.ESTADO = fmt::format("Archivo generado. Filas exportadas: {}", table_.rows.size());
         } catch (const OutputError& error) {
-            message(error.what(), "Exportar", MessageIcon::exclamation);
-            select(control("?ARCHIVO"));
+            refuseField(control("?ARCHIVO"), error.what(), "Exportar", MessageIcon::exclamation);
         }
     }
 

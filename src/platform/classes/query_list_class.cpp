@@ -118,10 +118,8 @@ private:
     // A query is stored as the fields of its terms, a line each.
     void save()
     {
-        if (LOC.NOMBRE.blank()) {
-            throwMessage(ErrorMessage::fieldRequired, "Nombre");
-            return select(control(LOC.NOMBRE));
-        }
+        if (LOC.NOMBRE.blank())
+            return refuseMissing(control(LOC.NOMBRE));
         std::vector<std::string> lines;
         for (const Term& term : terms_)
             lines.insert(lines.end(), {term.CAMPO, term.OPERADOR, term.VALOR});

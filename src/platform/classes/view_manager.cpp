@@ -87,11 +87,6 @@ Value valueOf(const Link& range)
     return comparableForm(range.field.column(), range.equals.value());
 }
 
-bool sameIn(const std::vector<std::size_t>& columns, const Row& a, const Row& b)
-{
-    return std::ranges::all_of(columns, [&](std::size_t column) { return a[column] == b[column]; });
-}
-
 } // namespace
 
 ViewManager::ViewManager(FileManager& file) : file_(file), order_(table().primaryKey().columns) {}
@@ -195,14 +190,9 @@ void ViewManager::load(const Row& row) const
         extra.field->set(row.at(position++));
 }
 
-bool ViewManager::samePrimaryKey(const Row& a, const Row& b) const
-{
-    return sameIn(table().primaryKey().columns, a, b);
-}
-
 bool ViewManager::samePosition(const Row& a, const Row& b) const
 {
-    return sameIn(order_, a, b);
+    return std::ranges::all_of(order_, [&](std::size_t column) { return a[column] == b[column]; });
 }
 
 std::string ViewManager::expressionOf(const Field& field) const

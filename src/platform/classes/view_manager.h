@@ -62,7 +62,7 @@ public:
     // Puts a row into the buffer and into the joined and computed fields.
     void load(const Row& row) const;
     Row blankRow() const { return Row(table().columns.size() + extras_.size()); }
-    bool samePrimaryKey(const Row& a, const Row& b) const;
+
     // Whether two rows stand at the same place in the present order.
     bool samePosition(const Row& a, const Row& b) const;
 

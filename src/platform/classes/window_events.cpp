@@ -21,11 +21,6 @@ bool holdsUserValue(const Control& control)
     return control->field && (control.isTextual() || isKind(control, ControlKind::dropList));
 }
 
-std::string nameForUser(const Control& control)
-{
-    return plainText(control->look.prompt.empty() ? control->look.tip : control->look.prompt);
-}
-
 // A text's picture says only how wide its entry is drawn: as much may be typed as the field holds.
 Picture typingPicture(const Control& entry)
 {
@@ -332,10 +327,11 @@ bool WindowManager::acceptAll()
         if (!holdsUserValue(control) || !control.usable())
             continue;
         const Value before = control.value();
-        const bool missing = control.isRequired() && before.blank();
-        if (missing)
-            throwMessage(ErrorMessage::fieldRequired, nameForUser(control));
-        if (missing || !passesChecks(control)) {
+        if (control.isRequired() && before.blank()) {
+            refuseMissing(control);
+            return false;
+        }
+        if (!passesChecks(control)) {
             select(control);
             return false;
         }

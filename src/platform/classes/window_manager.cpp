@@ -132,6 +132,21 @@ void WindowManager::message(std::string text, std::string caption, MessageIcon i
     context_.screen.message({std::move(text), std::move(caption), icon});
 }
 
+void WindowManager::refuseField(Control& control, std::string text, std::string caption, MessageIcon icon)
+{
+    select(control);
+    redraw();
+    message(std::move(text), std::move(caption), icon);
+}
+
+void WindowManager::refuseMissing(Control& control)
+{
+    select(control);
+    redraw();
+    throwMessage(ErrorMessage::fieldRequired,
+        plainText(control->look.prompt.empty() ? control->look.tip : control->look.prompt));
+}
+
 void WindowManager::throwMessage(ErrorMessage message, std::string_view detail) const
 {
     context_.errors.throwMessage(context_.screen, identity_, message, detail);

@@ -56,6 +56,9 @@ public:
     void redrawProgress();
 
     void message(std::string text, std::string caption = {}, MessageIcon icon = MessageIcon::none) const;
+    // Puts the focus on the control at fault, and says what is wrong with it.
+    void refuseField(Control& control, std::string text, std::string caption, MessageIcon icon);
+    void refuseMissing(Control& control);
     void throwMessage(ErrorMessage message, std::string_view detail = {}) const;
     // Tells the user why the database refused a write.
     void reportWriteFailure(const SqlError& error) const;
