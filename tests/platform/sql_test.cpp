@@ -167,6 +167,21 @@ TEST_P(Transactions, AnInnerOneIsUndoneAloneAndKeptOnlyWithTheOuter)
     EXPECT_THAT(storedIds(), ElementsAre(1, 4));
 }
 
+// What undoes it outgrows SQLite's memory, as in the rebuild of a large month.
+TEST_P(Transactions, AnInnerOneMayChangeMegabytes)
+{
+    constexpr int rows = 4000;
+    Transaction outer(db, "01", 1s);
+    for (int id = 0; id < rows; ++id)
+        add(db, id, std::string(1000, 'x'));
+    {
+        Transaction undone(db, "01", 1s);
+        EXPECT_EQ(db.execute("UPDATE ENTRY SET NOTE = ''"), rows);
+    }
+    outer.commit();
+    EXPECT_THAT(storedIds("NOTE <> ''"), SizeIs(rows));
+}
+
 TEST_P(Transactions, AFailedStatementOrBatchChangesNothingAndSpoilsNothing)
 {
     const auto clashingBatch = [&] {
