@@ -270,9 +270,9 @@ int ListView::rowsInSight() const
 
 QSize ListView::sizeHint() const
 {
-    // The columns of a list that opens empty will widen once it has rows.
+    // Columns widen as longer values come into sight, above all in a list that opens empty.
     const int columns = horizontalHeader()->length();
-    const int roomToGrow = model_->rowCount() == 0 ? columns / 8 : 0;
+    const int roomToGrow = columns / (model_->rowCount() == 0 ? 8 : 20);
     const int width = columns + roomToGrow + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
     return {std::clamp(width, 420, 1200), 15 * verticalHeader()->defaultSectionSize()};
 }
