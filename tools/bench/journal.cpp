@@ -16,13 +16,17 @@ void choosePeriods(Desk& desk)
     }
 }
 
-// From the form's OK until the lists are refreshed and the next form is open.
-void saveLines(Desk& desk)
+std::string debitsShown(Desk& desk)
 {
-    const auto debits = [&] { return Value(desk->list("?BROWSE:1", 1).rows.at(0).at(4)); };
+    return desk->list("?BROWSE:1", 1).rows.at(0).at(4);
+}
+
+// From the form's OK until the lists are refreshed and the next form is open.
+void insertLines(Desk& desk)
+{
     desk.run("BrwMCP");
     desk.pick("?CallLookup", march);
-    const Value before = debits();
+    const std::string before = debitsShown(desk);
 
     desk->press("?Insert");
     for (int line = 0; line < 3 * desk.repeats; ++line) {
@@ -34,7 +38,21 @@ void saveLines(Desk& desk)
         desk.timed([&] { desk->press("?OK"); });
     }
     desk->key("Escape");
-    require(debits() != before, "the voucher's row to show the lines saved");
+    require(debitsShown(desk) != before, "the voucher's row to show the lines saved");
+}
+
+// No form follows, so here the cost of opening one hides nothing.
+void changeLines(Desk& desk)
+{
+    desk.run("BrwMCP");
+    desk.pick("?CallLookup", march + 1);
+    for (int change = 0; change < 3 * desk.repeats; ++change) {
+        const std::string before = debitsShown(desk);
+        desk->press("?Change");
+        desk->choose("?MCH:TIPO", desk->control("?MCH:TIPO").text == "DB" ? "CR" : "DB");
+        desk.timed([&] { desk->press("?OK"); });
+        require(debitsShown(desk) != before, "the voucher's row to show the line changed");
+    }
 }
 
 } // namespace
@@ -42,7 +60,9 @@ void saveLines(Desk& desk)
 void measureJournal(Bench& bench)
 {
     bench.headingBySize("Journal");
-    bench.results.time("Saving a line", bench.largeAgainstSmall(saveLines), 1.5);
+    bench.results.time(
+        "Saving a new line, until the next form is open", bench.largeAgainstSmall(insertLines), 1.5);
+    bench.results.time("Saving a changed line", bench.largeAgainstSmall(changeLines), 1.5);
     const Comparison choosing = bench.largeAgainstSmall(choosePeriods);
     bench.results.time("Choosing a period, all of whose vouchers are loaded", choosing, {});
     bench.results.statements("Choosing a period", choosing, 1);
