@@ -19,7 +19,8 @@ std::string_view wording(ErrorMessage message)
     case ErrorMessage::tablesBusy:
         return "Otro usuario está escribiendo en los libros. Nada ha cambiado; inténtelo en un momento.";
     case ErrorMessage::connectionLost:
-        return "Se perdió la conexión con la base de datos. Cierre esta ventana y ábrala de nuevo.";
+        return "Se perdió la conexión con la base de datos. Cierre esta ventana, ábrala de nuevo y "
+               "compruebe si su último cambio quedó guardado.";
     case ErrorMessage::fieldRequired:
         return "Falta un dato obligatorio.";
     case ErrorMessage::invalidEntry:

@@ -110,7 +110,7 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    // Throws SqlError when the changes were not kept.
+    // Throws SqlError when the changes were not kept, or, with the connection lost, may not have been.
     void commit();
 
 private:

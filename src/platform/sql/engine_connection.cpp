@@ -21,7 +21,16 @@ void EngineConnection::begin(std::string_view company, std::chrono::milliseconds
 void EngineConnection::commit()
 {
     requireTransactionIntact();
-    runScript(depth_ == 1 ? "COMMIT" : "RELEASE nested");
+    try {
+        runScript(depth_ == 1 ? "COMMIT" : "RELEASE nested");
+    } catch (const SqlError& error) {
+        if (depth_ > 1 || error.kind() != SqlError::Kind::connectionLost)
+            throw;
+        // It may be only the server's answer that was lost.
+        throw SqlError(error.kind(), error.code(),
+            "Se perdió la conexión al confirmar los cambios: compruebe si quedaron guardados.",
+            error.statement());
+    }
     --depth_;
 }
 

@@ -388,7 +388,10 @@ private:
         const std::string text = field(PG_DIAG_MESSAGE_PRIMARY);
 
         auto kind = SqlError::Kind::other;
-        if (PQstatus(server()) != CONNECTION_OK || field(PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
+        // An error without a code is libpq's own: it could not send, though it still calls the connection
+        // good.
+        if (PQstatus(server()) != CONNECTION_OK || code.empty() ||
+            field(PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
             kind = SqlError::Kind::connectionLost;
         else if (code == "23505") // unique_violation
             kind = SqlError::Kind::duplicateKey;
