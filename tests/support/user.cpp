@@ -1,6 +1,7 @@
 #include "support/user.h"
 
 #include "desktop/look.h"
+#include "drive/protocol.h"
 #include "drive/workstation.h"
 #include "platform/classes/ini_class.h"
 #include "platform/runtime/text.h"
@@ -90,6 +91,11 @@ void User::start(std::function<Response(Context&)> body, Request request)
 void User::quit()
 {
     desk_->workstation.reset();
+}
+
+std::string User::obey(const std::string& command)
+{
+    return vorn::obey(workstation(), command);
 }
 
 std::string User::answer(const std::string& button)

@@ -56,6 +56,8 @@ public:
     void keys(const std::string& typing) { acting().keys(typing); }
     void closeWindow() { acting().closeWindow(); }
     void shot(const std::string& file) { looking().shot(file); }
+    // A command of vorn-drive, and its answer.
+    std::string obey(const std::string& command);
     // Presses a button of the message that is up, and answers what it said.
     std::string answer(const std::string& button = "OK");
 
