@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <span>
 
 namespace vorn {
@@ -218,7 +219,10 @@ bool Picture::grouped() const
 // The separators are not counted: a number that is typed in the picture's positions fits.
 int Picture::wholeDigits() const
 {
-    return std::max(1, width_ - (decimals_ ? decimals_ + 1 : 0) - static_cast<int>(sign_));
+    // However wide the picture, no more than a double holds: a longer amount would lose its own cents, and
+    // those of every balance that it is added to.
+    const int held = std::numeric_limits<double>::digits10 - decimals_;
+    return std::max(1, std::min(held, width_ - (decimals_ ? decimals_ + 1 : 0) - static_cast<int>(sign_)));
 }
 
 std::string Picture::formatNumber(const Value& value) const
