@@ -111,6 +111,7 @@ public:
             setAutoFillBackground(true);
             width_ += 14;
         }
+        pictureWidth_ = width_;
     }
 
     void draw(const ControlState& state) override
@@ -122,8 +123,15 @@ public:
 
     QSize sizeHint() const override { return {width_, QLabel::sizeHint().height()}; }
 
+    // A value in wide letters takes what room there is, but does not push the window off the screen.
+    QSize minimumSizeHint() const override
+    {
+        return QLabel::minimumSizeHint().boundedTo({pictureWidth_, QWIDGETSIZE_MAX});
+    }
+
 private:
     int width_ = 0;
+    int pictureWidth_ = QWIDGETSIZE_MAX;
 };
 
 class DropListView : public ViewOf<QComboBox> {
@@ -231,6 +239,7 @@ public:
     {
         setMinimumWidth(280);
         setVerticalHeaderFormat(NoVerticalHeader);
+        setDateEditEnabled(false); // dates are typed in their entries; Qt leaks this pop-up when closed on it
         connect(this, &QCalendarWidget::selectionChanged, [this] { reportDate(Kind::pickDate); });
         connect(this, &QCalendarWidget::activated, [this] { reportDate(Kind::confirmDate); });
     }
