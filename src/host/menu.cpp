@@ -36,6 +36,7 @@ const std::vector<Menu>& menus()
             {"&Cuentas no encontradas", "RptCueFalta"},
             {"&Reconstrucción de saldos", "WinRecSAC"},
             {"Reconstrucción de saldos, versión &anterior", "WinRecSACCOPY"},
+            {"Reconstrucción de saldos, &sin proceso", "WinRecSACxxxx"},
             {"&Totalizar movimientos", "WinSumMCP"},
             {"Reconstrucción de saldos &bancarios", "WinRecSBC"},
             {"&Novedades de convenios", "WinGenNVNV"},
