@@ -109,7 +109,7 @@ std::string User::answer(const std::string& button)
 
 bool User::has(const std::string& control)
 {
-    return std::ranges::count(looking().controlNames(), upper(control)) > 0;
+    return std::ranges::count(controls(), upper(control)) > 0;
 }
 
 Texts User::column(const std::string& list, const std::string& header)
@@ -165,6 +165,7 @@ Workstation& User::workstation()
             if (watch)
                 watch(statement);
         };
+        connection->onRefusal = [this](const SqlError& error) { onRefusal(error); };
         return connection;
     };
     if (!desk_->workstation) {

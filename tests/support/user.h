@@ -47,6 +47,7 @@ public:
 
     // See drive/driver.h.
     void type(const std::string& entry, const std::string& text) { acting().type(entry, text); }
+    void paste(const std::string& entry, const std::string& text) { acting().paste(entry, text); }
     void press(const std::string& button) { acting().press(button); }
     void choose(const std::string& control, const std::string& item) { acting().choose(control, item); }
     void row(const std::string& list, int row) { acting().clickRow(list, row); }
@@ -67,6 +68,8 @@ public:
     std::string action() { return looking().window().action; }
     std::string focus() { return looking().window().focus; }
 
+    Texts controls() { return looking().controlNames(); }
+    ControlSight control(const std::string& name) { return looking().control(name); }
     bool has(const std::string& control);
     std::string text(const std::string& control) { return looking().control(control).text; }
     bool enabled(const std::string& control) { return looking().control(control).enabled; }
@@ -78,6 +81,8 @@ public:
     std::string message() { return messageBox().text; }
     MessageSight messageBox() { return looking().message().value_or(MessageSight()); }
 
+    // Of those that the list has at hand.
+    int rowCount(const std::string& list) { return int(looking().list(list, 50).rows.size()); }
     // These scroll through the whole list. Rows count from 1.
     ListSight list(const std::string& name) { return looking().wholeList(name); }
     std::vector<Texts> rows(const std::string& name) { return list(name).rows; }
@@ -99,6 +104,8 @@ public:
     FixedClock clock;
     // Sees the statements of this user's procedures, on their thread, and may fail one by throwing SqlError.
     std::function<void(std::string_view statement)> watch;
+    // Hears, on the same thread, of each statement that the database refuses, whatever is made of it later.
+    std::function<void(const SqlError&)> onRefusal = [](const SqlError&) {};
 
 private:
     struct Desk;

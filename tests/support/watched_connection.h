@@ -11,6 +11,8 @@ public:
 
     // Also sees "BEGIN" and "COMMIT". When it throws, the statement does not run.
     std::function<void(std::string_view statement, const Parameters&)> watch = [](auto, auto&) {};
+    // Hears of the statements that the database itself refuses.
+    std::function<void(const SqlError&)> onRefusal = [](auto&) {};
 
     // Refuses the nth statement from now, counted from 1, and no other.
     void failStatement(int nth)
@@ -24,20 +26,20 @@ public:
     std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) override
     {
         watch(statement, parameters);
-        return real_.execute(statement, parameters);
+        return overhear([&] { return real_.execute(statement, parameters); });
     }
 
     void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
     {
         watch(statement, {});
-        real_.executeMany(statement, batch);
+        overhear([&] { real_.executeMany(statement, batch); });
     }
 
     void stream(std::string_view statement, const Parameters& parameters,
         const std::function<void(const RowReader&)>& take) override
     {
         watch(statement, parameters);
-        real_.stream(statement, parameters, take);
+        overhear([&] { real_.stream(statement, parameters, take); });
     }
 
     void begin(std::string_view company, std::chrono::milliseconds wait) override
@@ -57,6 +59,17 @@ public:
     std::string role() const override { return real_.role(); }
 
 private:
+    template <class Statement>
+    std::invoke_result_t<Statement> overhear(const Statement& statement)
+    {
+        try {
+            return statement();
+        } catch (const SqlError& error) {
+            onRefusal(error);
+            throw;
+        }
+    }
+
     Connection& real_;
 };
 

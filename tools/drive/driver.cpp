@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,13 +134,17 @@ void Driver::type(const std::string& name, const std::string& text)
     if (qobject_cast<QComboBox*>(&control)) {
         choose(name, text);
     } else {
-        const QPointer<QWidget> entry = &as<QLineEdit>(control, "an entry");
-        click(control);
-        if (!entry || top().focusWidget() != entry)
-            throw DriveError(fmt::format("{} did not get the focus", name));
-        sendChord(top(), "Ctrl+A");
+        selectAllOf(control);
         text.empty() ? sendChord(top(), "Backspace") : sendText(top(), qt(text));
     }
+    key("Tab");
+}
+
+void Driver::paste(const std::string& name, const std::string& text)
+{
+    selectAllOf(reach(name));
+    QApplication::clipboard()->setText(qt(text));
+    sendChord(top(), "Ctrl+V");
     key("Tab");
 }
 
@@ -359,6 +364,16 @@ void Driver::requireInFront(const QWidget& control) const
     const auto box = message();
     throw DriveError(fmt::format(
         "{} is behind {}", nameOf(control), box ? "the message \"" + box->text + '"' : "another window"));
+}
+
+void Driver::selectAllOf(QWidget& control)
+{
+    const QPointer<QWidget> entry = &as<QLineEdit>(control, "an entry");
+    const std::string name = nameOf(control);
+    click(control);
+    if (!entry || top().focusWidget() != entry)
+        throw DriveError(fmt::format("{} did not get the focus", name));
+    sendChord(top(), "Ctrl+A");
 }
 
 void Driver::bringTabsToFront(QWidget& control)

@@ -31,6 +31,8 @@ public:
     bool finished() const;
 
     void type(const std::string& name, const std::string& text);
+    // The same through the clipboard, which also carries characters that no key types.
+    void paste(const std::string& name, const std::string& text);
     void press(const std::string& name);
     // The popup menu is ?POPUP.
     void choose(const std::string& name, const std::string& item);
@@ -64,6 +66,7 @@ private:
     ListView& findList(const std::string& name) const;
     // The control, with its tab brought to the front.
     QWidget& reach(const std::string& name);
+    void selectAllOf(QWidget& control);
     void bringTabsToFront(QWidget& control);
     void clickTab(QWidget& sheet, int index);
     void unfoldAndChoose(QWidget& dropList, int index);

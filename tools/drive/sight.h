@@ -9,12 +9,16 @@ namespace vorn {
 
 using Texts = std::vector<std::string>;
 
+// What a user does with a control.
+enum class Use { none, type, press, choose, pickRow };
+
 struct ControlSight {
     std::string text; // of a sheet, the tab in front
     bool enabled = false;
     bool visible = false;        // a control on a tab behind counts as visible
     std::optional<bool> checked; // of a check box
     Texts items;                 // of a drop list, sheet or popup menu: those that can be chosen
+    Use use = Use::none;
 };
 
 struct ListSight {

@@ -36,6 +36,17 @@ std::string textOf(const QWidget& widget)
     return {};
 }
 
+Use useOf(const QWidget& widget)
+{
+    if (qobject_cast<const QLineEdit*>(&widget))
+        return Use::type;
+    if (qobject_cast<const QAbstractButton*>(&widget))
+        return Use::press;
+    if (dynamic_cast<const ListView*>(&widget))
+        return Use::pickRow;
+    return choicesOf(widget).empty() ? Use::none : Use::choose;
+}
+
 // A tab's caption and state are kept by its sheet, two widgets up.
 std::optional<ControlSight> sightOfTab(const QWidget& widget)
 {
@@ -79,7 +90,8 @@ ControlSight sightOf(const QWidget& widget)
 {
     if (const auto tab = sightOfTab(widget))
         return *tab;
-    ControlSight sight{textOf(widget), widget.isEnabled(), !widget.isHidden(), {}, choicesOf(widget)};
+    ControlSight sight{
+        textOf(widget), widget.isEnabled(), !widget.isHidden(), {}, choicesOf(widget), useOf(widget)};
     std::erase(sight.items, "");
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && button->isCheckable())
         sight.checked = button->isChecked();
