@@ -27,16 +27,18 @@ Date firstDayOf(std::string_view year, std::string_view month)
 
 std::string periodLiteral(int year, int month)
 {
-    return fmt::format("('{:04}', '{:02}')", year, month);
+    return fmt::format("'{:04}{:02}'", year, month);
 }
 
 // On SAC. Month 13 counts as January of the next year, so a range that begins in January takes it in.
+// The period is compared as one text: a condition on ANO and MES apart would lead SQLite to the index that
+// begins with the period, and through every account's balances in it, instead of the account's own.
 std::string periodsBetween(Date first, Date last)
 {
     const std::string from =
         first.month() == 1 ? periodLiteral(first.year() - 1, 13) : periodLiteral(first.year(), first.month());
-    return fmt::format("(SAC.ANO, SAC.MES) >= {} AND (SAC.ANO, SAC.MES) <= {}", from,
-        periodLiteral(last.year(), last.month()));
+    return fmt::format(
+        "(SAC.ANO || SAC.MES) BETWEEN {} AND {}", from, periodLiteral(last.year(), last.month()));
 }
 
 class AccountInquiry : public Procedure {
