@@ -19,9 +19,12 @@ void locateDetailAccount(Desk& desk)
     desk->type("?CUE:CUENTA", combination(0).account);
 }
 
-void showMarchBalances(Desk& desk)
+// From March to December: a range of a single month would leave an account of the small books a page of one
+// row, against a full page in the large ones.
+void showBalancesSinceMarch(Desk& desk)
 {
     chooseMarch(desk);
+    desk.pick("?CallLookup:2", 12);
     desk->press("?Button2");
 }
 
@@ -63,7 +66,7 @@ struct Inquiry {
 
 const Inquiry inquiries[] = {
     {"SlcCUESAC", nothing, locateDetailAccount},
-    {"winSlcCPC", showMarchBalances, locateDetailAccount},
+    {"winSlcCPC", showBalancesSinceMarch, locateDetailAccount},
     {"SlcCUESaldos", nothing, locateDetailAccount},
     {"SlcMCH"},
     {"SlcMCP", chooseMarch},
