@@ -123,10 +123,7 @@ private:
     {
         if (MCH.N_PRESTAMO.blank())
             MCH.N_PRESTAMO = MCH.ANO + MCH.MES;
-        if (CUE.TIPO == "Detalle")
-            return LineForm::prepareSave();
-        refuseField(control(MCH.CUENTA), "Cuenta debe ser de Detalle", "Revise", MessageIcon::information);
-        return false;
+        return LineForm::prepareSave();
     }
 
     void kill() override

@@ -124,7 +124,12 @@ bool LineForm::prepareSave()
         MCH.FECHA_MDF = context.clock.now();
     }
     MCH.DIA = fmt::format("{:02}", MCH.FECHACTABLE.date().day());
-    return true;
+    // Only a detail account takes lines: on another, a line would leave its balance apart from the sum of the
+    // accounts under it. The account may have come with the line copied, or been refused and kept.
+    if (CUE.TIPO == "Detalle")
+        return true;
+    refuseField(control(MCH.CUENTA), "Cuenta debe ser de Detalle", "Revise", MessageIcon::information);
+    return false;
 }
 
 void LineForm::save()

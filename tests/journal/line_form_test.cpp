@@ -151,6 +151,10 @@ TEST_P(LineForm, TheReducedFormAddsALineLikeTheVouchersLast)
     EXPECT_EQ(user.text("?MCH:VALOR"), "25.00");
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
     EXPECT_FALSE(user.visible("?TAB2"));
+    fillLine(user, {{"CUENTA", "4135"}});
+    EXPECT_EQ(user.answer(), "Cuenta no es de Detalle");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle") << "the accounts under it would not show the line";
     fillLine(user, {{"CUENTA", "130505"}, {"IDTERCERO", "9"}});
     EXPECT_EQ(user.caption(), "Terceros");
     user.key("Enter");
