@@ -278,8 +278,11 @@ TEST_P(Journal, OneThirdPartyIsGivenToACostCentre)
     user.key("Alt+F10");
     user.press("?Button2");
     EXPECT_EQ(user.answer(), "Diligencie los Campos en Pantalla");
+    // A code of the whole width, which the lines and balances keep whole.
+    const std::string consortium = "CONSORCIO-VIAL-00042";
+    add("PRO", "CODIGO,RAZONSOCIAL,NIT", {{consortium, "Consorcio Vial del Norte", consortium}});
     user.type("?LOC:CCOSTO", "100");
-    user.type("?LOC:TERCERO", "901102938");
+    user.type("?LOC:TERCERO", consortium);
     db.execute("ALTER TABLE SAC RENAME TO GONE");
     user.press("?Button2");
     EXPECT_THAT(user.answer("Continue"), testing::StartsWith("SAC "));
@@ -292,10 +295,10 @@ TEST_P(Journal, OneThirdPartyIsGivenToACostCentre)
         EXPECT_THAT(
             rows("SELECT DISTINCT IDTERCERO FROM " + table +
                 " WHERE COMPANIA = '01' AND CCOSTO = '100' AND CUENTA IN ('510506', '511025', '512010')"),
-            ElementsAre("901102938"));
+            ElementsAre(consortium));
     }
-    EXPECT_THAT(
-        rows("SELECT 1 FROM MCH WHERE IDTERCERO = '901102938' AND (COMPANIA = '02' OR CUENTA = '513530')"),
+    EXPECT_THAT(rows("SELECT 1 FROM MCH WHERE IDTERCERO = '" + consortium +
+                    "' AND (COMPANIA = '02' OR CUENTA = '513530')"),
         IsEmpty());
     EXPECT_EQ(rows(closing), before);
 
