@@ -35,6 +35,7 @@ protected:
         });
 
         showProgress({});
+        redraw();
         message(run.closingMessage(), messageCaption, MessageIcon::exclamation);
         finish(selection);
         if (!context.QCUEFALTA.empty())

@@ -338,6 +338,7 @@ TEST_P(Rebuild, TheWindowListsMarksAndProcessesTheOpenPeriods)
     const Texts damaged = balances();
     user.choose("?LOC:PROCESO", "Totalizar Movimientos Contables");
     user.press("?Button3");
+    EXPECT_EQ(user.text("?LOC:DSCPRO") + user.text("?LOC:DSCPORCENT"), "") << "while the message is up";
     EXPECT_EQ(user.answer(), "Proceso Terminado");
     EXPECT_THAT(
         rows("SELECT DISTINCT MES FROM MCP WHERE COMPANIA = '01' AND TOTALDEBITO <> 1"), ElementsAre("13"));
