@@ -247,6 +247,28 @@ TEST_P(Rebuild, OnlyTheRollUpLeavesOutAnAccountThatFeedsNothing)
     }
 }
 
+TEST_P(Rebuild, NoValueIsCutToAWorkingWidth)
+{
+    const std::string account(30, '8'), value(20, 'v');
+    addAccount(account.c_str());
+    for (const char* index : {"Ubicacion", "Grupo", "SubGrupo", "Producto", "Seccion", "Sucursal"})
+        add("CUI", "COMPANIA,CUENTA,INDICE", {{"01", account, index}});
+    add("MCP", "COMPANIA,MCPCNS,ANO,MES", {{"01", "V", "2025", "03"}});
+    add("MCH", "COMPANIA,MCPCNS,ANO,MES,CUENTA,UBICACION,GRUPO,SUBGRUPO,PRODUCTO,SECCION,SUCURSAL,TIPO,VALOR",
+        {{"01", "V", "2025", "03", account, value, value, value, value, value, value, "DB", 5}});
+
+    for (const char* method : methods) {
+        rebuildMonth(method, 3);
+        EXPECT_THAT(
+            rows(sql("SELECT CUENTA, UBICACION, GRUPO, SUBGRUPO, PRODUCTO, SECCION, SUCURSAL, DEBITOS "
+                     "FROM SAC WHERE CUENTA = {} AND MES = '03'",
+                account)),
+            ElementsAre(fmt::format("{0}|{1}|{1}|{1}|{1}|{1}|{1}|5", account, value)))
+            << method;
+    }
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(Rebuild, APeriodThatFailsStaysAsItWasAndEndsTheRun)
 {
     damage();
