@@ -19,13 +19,16 @@ bool isNumeric(const ExportColumn& column)
     return column.picture.kind() == Picture::Kind::number;
 }
 
-// For a person to read. Control characters, which no markup admits, become blanks.
+// For a person to read. Control characters and the two that Unicode leaves unassigned, which no markup
+// admits, become blanks; bytes that are not UTF-8 become the replacement character.
 std::string shown(const ExportColumn& column, const Value& value)
 {
-    std::string text = column.picture.format(value);
-    std::ranges::replace_if(
-        text, [](unsigned char character) { return character < ' '; }, ' ');
-    return text;
+    QString text = QString::fromStdString(column.picture.format(value));
+    for (QChar& character : text) {
+        if (character < u' ' || character == u'\uFFFE' || character == u'\uFFFF')
+            character = u' ';
+    }
+    return text.toStdString();
 }
 
 // For a program to read.

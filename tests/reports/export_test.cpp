@@ -15,7 +15,8 @@ using testing::Not;
 
 const ExportTable table{"Año <2025>",
     {{"Código", "@s4"}, {"Nombre", "@s10"}, {"Valor", "@n-21.2"}, {"Fecha", "@d6."}},
-    {{"000012", "Peña & \"Cía\", <b>{\\}", -1234567.5, Date(2025, 3, 5)}, {"7", "=1+1\x01", 0.0, Date()}}};
+    {{"000012", "Peña & \"Cía\", <b>{\\}", -1234567.5, Date(2025, 3, 5)},
+        {"7", "=1+1\x01\uFFFF\xFF", 0.0, Date()}}};
 
 class Exports : public AtTheDesk {
 protected:
@@ -48,7 +49,7 @@ TEST_P(Exports, TheSpreadsheetHasNumbersDatesAndCodesButNoFormula)
     EXPECT_THAT(user.text("?ARCHIVO"), EndsWith("lista.xlsx"));
     EXPECT_EQ(xpath(sheet, R"(//c[@r="A2"]/is/t, "|", //c[@r="C2"]/v, "|", //c[@r="D2"]/v)"),
         "000012|-1234567.5|45721\n");
-    EXPECT_EQ(xpath(sheet, R"(//c[@r="B3"]/is/t, "|", count(//f))"), "=1+1 |0\n");
+    EXPECT_EQ(xpath(sheet, R"(//c[@r="B3"]/is/t, "|", count(//f))"), "=1+1  \uFFFD|0\n");
 }
 
 TEST_P(Exports, EachTextFormatEscapesWhatItMust)
@@ -56,7 +57,7 @@ TEST_P(Exports, EachTextFormatEscapesWhatItMust)
     EXPECT_EQ(contentsOf(exported("ASCII", "lista")),
         "\"Código\",\"Nombre\",\"Valor\",\"Fecha\"\r\n"
         "\"000012\",\"Peña & \"\"Cía\"\", <b>{\\}\",\"-1234567.50\",\"2025-03-05\"\r\n"
-        "\"7\",\"'=1+1 \",\"0.00\",\"\"\r\n");
+        "\"7\",\"'=1+1  \uFFFD\",\"0.00\",\"\"\r\n");
     EXPECT_EQ(xpath("cat " + exported("XML", "lista"),
                   R"(/tabla/@titulo, "|", //campo[2], "|", //campo[@nombre="Valor"])"),
         "Año <2025>|Peña & \"Cía\", <b>{\\}|-1234567.50\n");
