@@ -155,6 +155,20 @@ TEST_P(Journal, ThePeriodDecidesWhatMayBeUpdated)
     EXPECT_EQ(user.current("?BROWSE:1", "Fecha Contable"), "31.12.2025");
 }
 
+TEST_P(Journal, AMonthlyTypeIsNumberedInItsMonthAndTheReportMayBeLeftOut)
+{
+    setParameter("MCH:Rpt_RRU", "0");
+    db.execute("UPDATE CBT SET INDMENSUAL = '1' WHERE COMPROBANTE = 'AJ'");
+    openPeriod(user, 3);
+    enterHeader(user, "AJ");
+    enterLines(user, {{"110505", "DB", "10"}, {"413505", "CR", "10"}});
+    user.key("F5");
+    EXPECT_EQ(user.current("?BROWSE:1", "Documento"), "000001");
+    EXPECT_THAT(user.opened(), IsEmpty());
+    EXPECT_THAT(rows("SELECT ANO, CONSECUTIVO FROM CBTN WHERE COMPROBANTE = 'AJ' AND ANO <> '2025'"),
+        ElementsAre("202503|1"));
+}
+
 TEST_P(Journal, AUserWhoOnlyViewsCannotNumber)
 {
     user.logIn("CONSULTA");
@@ -252,6 +266,28 @@ TEST_P(Journal, AVoucherIsPrintedByItsFormatAndAListIsExported)
     std::string titles;
     std::getline(std::ifstream(user.path("marzo.csv")), titles);
     EXPECT_THAT(titles, HasSubstr("\"Nro Asientos\",\"Año Contable\",\"Mes Contable\""));
+}
+
+TEST_P(Journal, APrintHandsTheFormatOnlyTheHighlightedVoucherAndItsLastThirdParty)
+{
+    openPeriod(user, 3);
+    enterHeader(user, "NC");
+    user.press("?Button15");
+    EXPECT_EQ(user.answer(), "No se puede imprimir el egreso porque no se encuentra tercero ");
+
+    enterHeader(user, "CE");
+    enterLines(user, {{"110505", "DB", "10"}, {"413505", "CR", "10"}});
+    db.execute("UPDATE MCH SET IDTERCERO = CASE TIPO WHEN 'DB' THEN '900' ELSE '800' END"
+               " WHERE MCPCNS IN (SELECT MCPCNS FROM MCP WHERE COMPROBANTE = 'CE' AND DOCUMENTO = '')");
+    user.press("?Button15");
+    EXPECT_EQ(user.text("?PAGECOUNT"), "de 1");
+    user.press("?CLOSE");
+    user.key("Escape");
+    EXPECT_EQ(user.global("GLO:STRING"), "800");
+
+    setParameter("Beks:FormatoEG", "");
+    user.run("BrwMCP");
+    EXPECT_FALSE(user.visible("?Button15"));
 }
 
 TEST_P(Journal, AnUnbalancedVoucherIsFoundByItsLinesAndLeavesTheListOnceCorrected)
