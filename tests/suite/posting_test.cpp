@@ -235,6 +235,8 @@ TEST_P(Auditor, NoticesEachKindOfFault)
         {"UPDATE SAC SET CREDITOS = 0.01 WHERE MES = '12'", "CREDITOS"},
         {"DELETE FROM SAC WHERE MES = '12'", "SALDOINICIAL"},
         {"UPDATE MCP SET DOCUMENTO = '000001' WHERE COMPROBANTE = 'CE'", "given twice"},
+        // Only a type numbered by month starts again each month.
+        {"UPDATE CBT SET INDMENSUAL = '0' WHERE COMPROBANTE = 'NC'", "given twice"},
     };
     loadSample();
     for (const auto& [damage, fault] : faultByDamage) {

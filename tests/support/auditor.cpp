@@ -150,7 +150,7 @@ private:
         for (const Row& row : db_.query(
                  "SELECT MCP.COMPANIA, MCP.COMPROBANTE, MCP.ANO, DOCUMENTO FROM MCP LEFT JOIN CBT ON "
                  "CBT.COMPANIA = MCP.COMPANIA AND CBT.COMPROBANTE = MCP.COMPROBANTE WHERE DOCUMENTO <> '' "
-                 "GROUP BY 1, 2, 3, 4, CASE WHEN INDMENSUAL <> '' THEN MES END HAVING COUNT(*) > 1"))
+                 "GROUP BY 1, 2, 3, 4, CASE WHEN INDMENSUAL = '1' THEN MES END HAVING COUNT(*) > 1"))
             report(textsOf(row, 4), "number given twice");
     }
 
