@@ -93,7 +93,19 @@ private:
         }
     }
 
-    Lookup bankLookup() { return lookupIn({BCO, BCO.BCOLLAVE, BCO.BANCO, PABU2::SLCBCO}); }
+    // A typed bank that the user did not then choose from the list is no bank: its name must not be that of
+    // the one before.
+    Lookup bankLookup()
+    {
+        Lookup lookup = lookupIn({BCO, BCO.BCOLLAVE, BCO.BANCO, PABU2::SLCBCO});
+        lookup.choose = [this, choose = std::move(lookup.choose)](Field& bank) {
+            if (choose(bank))
+                return true;
+            applyScope();
+            return false;
+        };
+        return lookup;
+    }
 
     void chooseBank()
     {

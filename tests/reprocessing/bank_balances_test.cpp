@@ -87,6 +87,11 @@ TEST_P(BankBalances, TheScopeDecidesWhatIsAskedAndWhatIsListed)
     EXPECT_EQ(user.text("?BCO:DESCRIPCION"), "Banco Cooperativo del Llano");
     EXPECT_EQ(user.text("?LOC:CTA_BCO"), "4500-31962");
 
+    user.type("?LOC:BANCO", "99");
+    user.press("?CLOSE");
+    EXPECT_EQ(user.focus(), "?LOC:BANCO");
+    EXPECT_EQ(user.text("?BCO:DESCRIPCION"), "") << "no bank's name stands beside one that is none";
+
     user.type("?LOC:BANCO", "07");
     EXPECT_EQ(user.text("?BCU:DESCRIPCION"), "Corriente principal");
     startAt(5);
