@@ -153,7 +153,9 @@ TEST_P(AgreementNews, AreLeftAloneWhileAnotherConnectionHoldsTheBooks)
     openMarch();
     {
         const Transaction held(db, "01", {});
+        const auto started = std::chrono::steady_clock::now();
         generateAll();
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "a second's wait";
         for (int agreement = 0; agreement < 2; ++agreement) {
             EXPECT_EQ(user.answer(),
                 "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar");

@@ -153,10 +153,24 @@ TEST_P(BankBalances, NothingChangesWhileTheBooksAreHeldOrTheAccountsCannotBeRead
     user.run("WinRecSBC");
     startAt(2);
     user.press("?Button2");
+    const auto processWhile = [this](std::string_view holder) {
+        SCOPED_TRACE(holder);
+        const auto started = std::chrono::steady_clock::now();
+        user.press("?Button3");
+        EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << "a second's wait";
+        EXPECT_EQ(user.answer(),
+            "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar");
+        EXPECT_THAT(user.column("?List1", "Marca"), Each("1"));
+    };
     {
         const Transaction held(db, "01", {});
-        user.press("?Button3");
-        EXPECT_THAT(user.answer(), HasSubstr("estan siendo usadas"));
+        processWhile("another user of the company");
+    }
+    {
+        const auto program = database.connect();
+        program->execute("BEGIN");
+        program->execute("UPDATE SBC SET DEBITOS = DEBITOS WHERE COMPANIA = '02'");
+        processWhile("a program that takes no turns");
     }
     db.execute("DROP TABLE BCT");
     user.press("?Button3");
