@@ -308,10 +308,8 @@ void ListView::fitColumns()
         int width = fit.width > 0 ? fit.width : leastWidth(column);
         for (int row = first; row < end; ++row) {
             const QModelIndex cell = model_->index(row, column);
+            // Measured each time: of two texts, the one with fewer letters may well be the wider.
             const QString text = cell.data().toString();
-            if (text.size() <= fit.longestText)
-                continue;
-            fit.longestText = text.size();
             const bool adorned = (state().markable && column == 0) || !model_->styleOf(cell).icon.empty();
             const int needed = fontMetrics().horizontalAdvance(text) + cellPadding + (adorned ? iconRoom : 0);
             width = std::max(width, std::min(needed, widest));

@@ -26,7 +26,6 @@ public:
 private:
     struct ColumnFit {
         int width = 0;
-        qsizetype longestText = 0;
         bool setByUser = false;
     };
 
