@@ -57,21 +57,28 @@ private:
         std::int64_t CNSMVM;
     };
 
+    // The number is taken in each movement's transaction until one is posted, so that a run that posts
+    // nothing gives it back.
     void postEach()
     {
-        for (const MovementKey& key : start()) {
+        GLO.NRODOCTO.clear();
+        for (const MovementKey& key : select()) {
             showProgress();
             const auto transaction = LOGOUT(context, postingTables);
             if (!transaction)
                 return;
             const bool committed = succeeds([&] {
-                if (!readMovement(key) || !resolve() || !post())
+                if (!numbered() || !readMovement(key) || !resolve() || !post())
                     return false;
                 transaction->commit();
                 return true;
             });
             if (committed)
                 keepForReport();
+            else if (posted_.documents.empty())
+                GLO.NRODOCTO.clear();
+            if (unnumbered_)
+                return;
         }
     }
 
@@ -81,8 +88,11 @@ private:
         const auto neverCommitted = LOGOUT(context, postingTables);
         if (!neverCommitted)
             return;
+        GLO.NRODOCTO.clear();
+        if (!numbered())
+            return;
         bool sound = true;
-        for (const MovementKey& key : start()) {
+        for (const MovementKey& key : select()) {
             showProgress();
             if (!readMovement(key))
                 continue;
@@ -92,13 +102,18 @@ private:
         }
     }
 
-    // Takes the voucher's number, and answers the movements to post under it.
-    std::vector<MovementKey> start()
+    // Takes the voucher's number, unless it has one. Without one nothing can be posted.
+    bool numbered()
     {
-        GLO.NRODOCTO = takeVoucherNumber(context, GLO.COMPROBANTE, inventoryVoucher(GLO).period);
         if (GLO.NRODOCTO.blank())
-            return {};
+            GLO.NRODOCTO = takeVoucherNumber(context, GLO.COMPROBANTE, inventoryVoucher(GLO).period);
+        unnumbered_ = GLO.NRODOCTO.blank();
+        return !unnumbered_;
+    }
 
+    // The movements to post.
+    std::vector<MovementKey> select()
+    {
         std::vector<MovementKey> keys;
         WAD(context).stream(
             fmt::format(
@@ -271,6 +286,7 @@ private:
 
     std::int64_t selected_ = 0;
     std::int64_t reached_ = 0;
+    bool unnumbered_ = false;
     std::vector<MCHRecord> QMCH; // the lines of the present movement
     std::string markingRefusal_;
     PostedInventory posted_;

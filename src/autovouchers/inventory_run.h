@@ -28,7 +28,8 @@ struct PostedInventory {
 
 // Takes the movements of GLO:BODEGA in GLO:ANO1 and GLO:MES1 into a new voucher of the type GLO:COMPROBANTE
 // in GLO:ANO_I and GLO:MES_I, whose number is left in GLO:NRODOCTO. When GLO:TP_CONT is "C" each movement is
-// kept or undone on its own; otherwise all is undone at the end. The run log tells of every movement.
+// kept or undone on its own, and the number is kept only with the first movement kept; otherwise all is
+// undone at the end. The run log tells of every movement.
 PostedInventory postInventory(ReportManager& report);
 
 // SQL conditions on MVM: the movements of that warehouse and inventory period that have a policy to be posted

@@ -121,6 +121,8 @@ private:
         GLO.NRODOCTO = automatic; // until the run, if it starts, takes a number
         const Response outcome = call(RptContable, Request::none);
         GLO.F_I = shown;
+        if (GLO.NRODOCTO.blank())
+            GLO.NRODOCTO = automatic;
 
         const bool posted = GLO.TP_CONT == "C" && inventoryVoucher(GLO).fetch(context);
         ownVoucher_ = posted ? MCP.MCPCNS.text() : "";

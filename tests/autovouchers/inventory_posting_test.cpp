@@ -124,6 +124,8 @@ TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
         {"DELETE FROM CBT WHERE COMPROBANTE = 'IN'", "COMPROBANTE IN NO ENCONTRADO"},
     };
     const Texts before = balances();
+    const std::string numbers = "SELECT * FROM CBTN ORDER BY 1, 2, 3, 4";
+    const Texts numbersBefore = rows(numbers);
     user.set("GLO:BODEGA", "02");
     prepare(user, 3);
     for (const auto& [spoil, logged] : faults) {
@@ -137,6 +139,8 @@ TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
     EXPECT_THAT(postedMovements(), IsEmpty());
     EXPECT_THAT(vouchers(), IsEmpty());
     EXPECT_EQ(balances(), before);
+    EXPECT_EQ(rows(numbers), numbersBefore) << "a run that posts nothing gives its number back";
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "Automatico");
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
@@ -154,9 +158,9 @@ TEST_P(InventoryPosting, ARefusedMarkUndoesItsMovement)
 
 TEST_P(InventoryPosting, AMovementThatAnotherRunTookMeanwhileIsNotPostedAgain)
 {
-    // The second transaction is the first movement's: the selection has been made by then.
+    // The first transaction is the first movement's: the selection has been made by then.
     user.watch = [this, begun = 0](std::string_view statement) mutable {
-        if (statement == "BEGIN" && ++begun == 2) {
+        if (statement == "BEGIN" && ++begun == 1) {
             const auto other = database.connect();
             other->execute("UPDATE MVM SET MCPCNS = 'OTRO' WHERE CNSMVM = 2");
             other->execute("DELETE FROM MVM WHERE CNSMVM = 3");
