@@ -53,6 +53,26 @@ TEST_P(Inflation, ChecksItsParametersAndListsTheArticles)
     EXPECT_EQ(everything(), before);
 }
 
+TEST_P(Inflation, MakingTheSamplesAdjustmentAgainRemovesIt)
+{
+    const std::string april = "COMPANIA = '01' AND ANO = '2025' AND MES = '04' AND CUENTA = '143505'";
+    EXPECT_THAT(rows("SELECT DEBITOS FROM SAC WHERE " + april), ElementsAre("20485758.14"));
+    user.run("WinAJiInv");
+    for (const char* field : {"?GLO:ANO1", "?GLO:ANO_I"})
+        user.type(field, "2025");
+    for (const char* field : {"?GLO:MES1", "?GLO:MES_I"})
+        user.type(field, "04");
+    user.type("?GLO:NRODOCTO", "000004");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_THAT(
+        rows("SELECT COUNT(*) FROM MCH WHERE COMPROBANTE = 'AJ' AND DOCUMENTO = '000004'"), ElementsAre("0"));
+    EXPECT_THAT(rows("SELECT DEBITOS FROM SAC WHERE " + april), ElementsAre("20300000"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(Inflation, RemovesAnEarlierAdjustmentAndKeepsTheOtherBalances)
 {
     const Texts before = balances();
