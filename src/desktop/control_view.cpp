@@ -212,11 +212,11 @@ public:
             setIcon(iconNamed(icon_));
     }
 
-    // A lookup's "..." and a bare icon are small.
+    // A lookup's "...", a button of one letter and a bare icon are small.
     QSize sizeHint() const override
     {
         const QSize usual = QPushButton::sizeHint();
-        if (text().isEmpty() || text() == "...")
+        if (text().size() <= 1 || text() == "...")
             return {28, fontMetrics().height() + 8};
         return usual.expandedTo({0, 27}).grownBy({3, 0, 3, 0});
     }
