@@ -2,6 +2,7 @@
 
 #include "desktop/list_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -72,6 +73,16 @@ QPixmap draw(const Glyph& glyph)
     return pixmap;
 }
 
+void markFocus(const QRect& around, const QPalette& palette, QPainter& painter)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(around).adjusted(1, 1, -1, -1), 2, 2);
+    painter.restore();
+}
+
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
@@ -101,6 +112,20 @@ public:
         if (metric == PM_FocusFrameHMargin && dynamic_cast<const ListView*>(widget))
             return 5;
         return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+    // Fusion marks the focus on a button faintly, or not at all, and a default button alike: a user who works
+    // by keyboard must see what Enter or the space bar will press.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        const bool button = qobject_cast<const QAbstractButton*>(widget);
+        if (element != PE_FrameFocusRect || !button)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (button &&
+            (element == PE_FrameFocusRect ||
+                (element == PE_PanelButtonCommand && option->state & State_HasFocus)))
+            markFocus(option->rect, option->palette, *painter);
     }
 
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
