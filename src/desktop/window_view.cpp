@@ -109,6 +109,23 @@ void WindowView::draw(const WindowState& state)
     draw(state.root);
     // At once, as the next click or key may already be waiting.
     QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (std::exchange(textGrew_, false) && isVisible())
+        growToShowAll();
+}
+
+// A longer text that comes later would be cut: the window grows instead, as far as the screen allows, and
+// never shrinks back, which would make it tremble.
+void WindowView::growToShowAll()
+{
+    forgetMeasures(*this); // a sheet keeps the measures of its pages
+    layout()->activate();
+    const QSize wanted = size().expandedTo(sizeHint().boundedTo(largestWindow));
+    if (wanted == size())
+        return;
+    const QRect room = screen()->availableGeometry();
+    resize(wanted);
+    move(std::max(room.left(), std::min(x(), room.right() + 1 - frameGeometry().width())),
+        std::max(room.top(), std::min(y(), room.bottom() + 1 - frameGeometry().height())));
 }
 
 void WindowView::draw(const ControlState& state)
@@ -128,7 +145,10 @@ void WindowView::draw(const ControlState& state)
         prompt->setEnabled(state.enabled);
         setShown(*prompt, state.visible);
     }
+    const bool showsText = state.kind == ControlKind::display || state.kind == ControlKind::label;
+    const int widthBefore = showsText ? widget.sizeHint().width() : 0;
     view->draw(state);
+    textGrew_ |= showsText && widget.sizeHint().width() > widthBefore;
     for (const ControlState& child : state.children)
         draw(child);
 }

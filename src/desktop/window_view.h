@@ -36,6 +36,7 @@ private:
     void paintEvent(QPaintEvent*) override;
     void connectControls();
     void draw(const ControlState& state);
+    void growToShowAll();
     ControlView* focusedView() const;
     int rowsInSight() const;
     void report(const Input& input);
@@ -49,6 +50,7 @@ private:
     int focus_ = 0;
     bool selectAgain_ = false;
     bool keepTyping_ = false; // the last input was a character, which the procedure may pass on to an entry
+    bool textGrew_ = false;
 };
 
 } // namespace vorn
