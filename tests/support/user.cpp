@@ -189,6 +189,7 @@ Driver& User::looking()
     EXPECT_TRUE(window.width <= largestWindow.width() && window.height <= largestWindow.height())
         << fmt::format(
                "{} takes {}x{}, too much for a small screen", window.procedure, window.width, window.height);
+    EXPECT_THAT(window.cut, testing::IsEmpty()) << window.procedure << " shows these only in part";
     return driver;
 }
 

@@ -237,7 +237,7 @@ WindowSight Driver::window() const
     while (focused && !dynamic_cast<const ControlView*>(focused))
         focused = focused->parentWidget();
     return {window->procedure(), window->caption(), window->action(), focused ? nameOf(*focused) : "",
-        window->width(), window->height()};
+        window->width(), window->height(), cutTexts(*window)};
 }
 
 Texts Driver::controlNames() const

@@ -48,6 +48,7 @@ struct WindowSight {
     std::string focus;
     int width = 0;
     int height = 0;
+    Texts cut; // shown only in part
 };
 
 } // namespace vorn

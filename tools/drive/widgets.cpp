@@ -1,15 +1,18 @@
 #include "drive/widgets.h"
 
 #include "desktop/list_view.h"
+#include "desktop/look.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace vorn {
@@ -59,7 +62,69 @@ std::optional<ControlSight> sightOfTab(const QWidget& widget)
         withoutAccelerator(sheet->tabText(index)), widget.isEnabled(), sheet->isTabVisible(index)};
 }
 
+// A window as wide as the screen allows may cut a value that is wider still.
+bool atItsWidest(const QWidget& widget)
+{
+    return widget.window()->width() >= largestWindow.width();
+}
+
+bool showsWhole(const QLabel& label)
+{
+    if (label.wordWrap() && label.hasHeightForWidth())
+        return label.height() >= label.heightForWidth(label.width());
+    const QString shown =
+        label.buddy() ? QString::fromStdString(withoutAccelerator(label.text())) : label.text();
+    const int room = label.contentsRect().width() - 2 * label.margin() - std::max(label.indent(), 0);
+    return label.fontMetrics().horizontalAdvance(shown) <= room || atItsWidest(label);
+}
+
+// An entry that the user cannot scroll through by typing, and that was given less room than its picture asks.
+bool showsWhole(const QLineEdit& entry)
+{
+    if (entry.isEnabled() && !entry.isReadOnly())
+        return true;
+    constexpr int cursorMargins = 4;
+    const int room = entry.contentsRect().width() - entry.textMargins().left() - entry.textMargins().right();
+    return entry.fontMetrics().horizontalAdvance(entry.text()) <= room - cursorMargins ||
+        entry.width() >= entry.sizeHint().width() || atItsWidest(entry);
+}
+
+void addCutHeaders(const ListView& list, Texts& cut)
+{
+    const QHeaderView& header = *list.horizontalHeader();
+    const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    for (int column = 0; column < header.count(); ++column) {
+        const QString text = list.model()->headerData(column, Qt::Horizontal).toString();
+        if (!header.isSectionHidden(column) &&
+            header.sectionSize(column) < header.fontMetrics().horizontalAdvance(text) + margins)
+            cut.push_back(text.toStdString());
+    }
+}
+
 } // namespace
+
+Texts cutTexts(const QWidget& window)
+{
+    Texts cut;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || widget->window() != &window)
+            continue;
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (!label->text().isEmpty() && !showsWhole(*label))
+                cut.push_back(textOf(*label));
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            if (!button->text().isEmpty() && button->width() < button->sizeHint().width() &&
+                !atItsWidest(*button))
+                cut.push_back(textOf(*button));
+        } else if (const auto* entry = qobject_cast<const QLineEdit*>(widget)) {
+            if (!showsWhole(*entry))
+                cut.push_back(textOf(*entry));
+        } else if (const auto* list = dynamic_cast<const ListView*>(widget)) {
+            addCutHeaders(*list, cut);
+        }
+    }
+    return cut;
+}
 
 std::string withoutAccelerator(QString caption)
 {

@@ -18,6 +18,10 @@ Texts choicesOf(const QWidget& widget);
 
 ControlSight sightOf(const QWidget& widget);
 
+// What the window shows only in part: a prompt, button, list header or display-only entry that was given too
+// little room for its text: only a window as wide as the screen allows may cut one. Each is told by its text.
+Texts cutTexts(const QWidget& window);
+
 Texts headersOf(const ListView& list);
 // Adds one of the rows at hand to `sight`.
 void readRow(const ListView& list, int row, ListSight& sight);
