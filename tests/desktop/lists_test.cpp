@@ -1,4 +1,5 @@
 #include "dictionary/context.h"
+#include "dictionary/ledger_settings.h"
 #include "dictionary/third_parties.h"
 #include "suite/selection_lists.h"
 #include "support/user.h"
@@ -101,6 +102,75 @@ TEST_P(LongList, AReadingThatFailsLeavesNothingToChooseUntilOneSucceeds)
     db.execute("ALTER TABLE GONE RENAME TO PRO");
     user.keys("{Home}{Enter}");
     EXPECT_EQ(chosen, "1000001");
+}
+
+// The one list behind every sibling selection list, met as the list of periods.
+class PickList : public AtTheDesk {
+protected:
+    PickList() { loadSample(); }
+
+    // At that period of the company's, as a caller leaves it in the buffer.
+    void openAt(const std::string& company, const std::string& month)
+    {
+        user.logIn("ADMIN", company);
+        user.start(
+            [this, month](Context& context) {
+                auto& CPC = context.file<CPCRecord>();
+                CPC.fetchByKey(CPC.CPCLLAVE, {context.GLO.CIAUSR, "2025", month});
+                const Response response = PABU0::SLCCPCG(context);
+                left = fmt::format("{} {} {}", CPC.COMPANIA.text(), CPC.ANO.text(), CPC.MES.text());
+                return response;
+            },
+            Request::select);
+    }
+
+    std::string current() { return user.current(list, "Año") + " " + user.current(list, "Mes"); }
+
+    std::string left; // in the buffer, once the list has ended
+};
+
+VORN_ON_BOTH_ENGINES(PickList);
+
+TEST_P(PickList, OpensAtTheCallersKeyAndOnCancelLeavesItThere)
+{
+    openAt("01", "05");
+    EXPECT_EQ(current(), "2025 05");
+    user.keys("{Down}{Down}");
+    user.key("Escape");
+    EXPECT_EQ(user.response(), Response::cancelled);
+    EXPECT_EQ(left, "01 2025 05");
+}
+
+TEST_P(PickList, ShowsTheUsersCompanyAloneWithItsClosedPeriodsMarked)
+{
+    openAt("02", "01");
+    EXPECT_EQ(user.rows(list).size(), 13);
+    user.key("Escape");
+
+    openAt("01", "01");
+    const Texts states = user.column(list, "Estado");
+    EXPECT_EQ(states.size(), 26);
+    EXPECT_EQ(states.front(), "Cerrado");
+    EXPECT_EQ(std::ranges::count(states, "Abierto"), 25);
+}
+
+TEST_P(PickList, FindsByTheBeginningOfTheCodeOrByAnyPartOfTheName)
+{
+    const std::pair<const char*, const char*> finds[] = {
+        {"2026", "2026 01"},
+        {"202511", "2025 11"},
+        {"agosto", "2025 08"},
+        {"IEMBRE 2026", "2026 09"},
+        {"20251", "2025 10"},
+    };
+    openAt("01", "01");
+    for (const auto& [typed, found] : finds) {
+        user.type("?LOCATOR", typed);
+        EXPECT_EQ(current(), found) << typed;
+    }
+    user.key("Enter");
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_EQ(left, "01 2025 10");
 }
 
 } // namespace
