@@ -16,7 +16,11 @@ Procedure::Procedure(Context& context, std::string identity)
 
 bool Procedure::init()
 {
-    if (!checkRights() || !WindowManager::init())
+    if (!checkRights()) {
+        answerNothing();
+        return false;
+    }
+    if (!WindowManager::init())
         return false;
     alert(keys::altFunction(11), "Alt+F11", "Esta ayuda", [this] { O_TRAERTF(*this); });
     alert(keys::altFunction(12), "Alt+F12", "Seguridad de esta ventana", [this] { editSecurity(); });

@@ -32,7 +32,7 @@ bool ReportManager::init()
     O_GETDEV(context);
 
     const bool starts = !WEX.PROCESO.blank() && Procedure::init() && files_.start();
-    if (!starts)
+    if (!starts && !answersNothing())
         setResponse(Response::cancelled);
     return starts;
 }

@@ -25,8 +25,9 @@ void keepFreedMemoryAtHand()
 
 Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
 {
+    // As the procedure itself would: it never ran, so it neither completed nor was cancelled.
     if (!O_VERIFI(context, context.WEX.USUARIO, context.WEX.APLICACION, procedure.identity()))
-        return Response::cancelled;
+        return Response::none;
     const Request request = context.GlobalRequest;
     const MenuEntry* entry = findMenuEntry(procedure.name);
     // A form leaves the right to insert to whoever opens it: usually a browse, here the menu.

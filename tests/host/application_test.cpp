@@ -95,7 +95,7 @@ TEST_P(Host, AsksOnlyForWhatIsMissing)
 
     user.logIn("INVITADO");
     user.run("SlcCBTN");
-    EXPECT_EQ(user.response(), Response::cancelled);
+    EXPECT_EQ(user.response(), Response::none) << "refused, neither completed nor cancelled";
 }
 
 TEST_P(Host, AFailureThatEscapesAProcedureIsShown)

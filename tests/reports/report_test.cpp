@@ -178,7 +178,7 @@ TEST_P(Reports, NothingIsWrittenWhenTheDialogIsCancelledOrTheRightIsLacking)
     user.logIn("NADIE");
     startReport(1);
     sendTo("Archivo");
-    EXPECT_EQ(user.response(), Response::cancelled);
+    EXPECT_EQ(user.response(), Response::none);
     EXPECT_FALSE(exists("r.kzt"));
 }
 

@@ -43,14 +43,15 @@ TEST_P(WithoutTheRight, AProcedureDoesNotOpen)
     const Export* procedure = findExport(scene.procedure());
     if (!procedure)
         return;
+    // Neither completed nor cancelled: the procedure never ran.
     user.logIn(userName);
     user.run(scene.procedure());
-    EXPECT_EQ(user.response(), Response::cancelled) << "by its name";
+    EXPECT_EQ(user.response(), Response::none) << "by its name";
 
     user.start(procedure->run, Request::insert);
     if (scene.isReport())
         user.press("?OK");
-    EXPECT_THAT(user.response(), Optional(Ne(Response::completed))) << "from another module";
+    EXPECT_EQ(user.response(), Response::none) << "from another module";
 }
 
 // The right to run one of these is the right to do its work.

@@ -43,7 +43,7 @@ Response WindowManager::run()
         if (init())
             ask();
     });
-    if (response_ == Response::none)
+    if (response_ == Response::none && !answersNothing_)
         response_ = Response::cancelled;
     context_.screen.close(id_);
     kill();

@@ -48,6 +48,10 @@ public:
     bool press(Control& button);
     // Closes the window once the present action has returned.
     void setResponse(Response response);
+    // For a window that never opens because the user may not run it: it answers neither completed nor
+    // cancelled.
+    void answerNothing() { answersNothing_ = true; }
+    bool answersNothing() const { return answersNothing_; }
 
     void reset(bool force = false);
     // Draws the window in the middle of an action.
@@ -129,6 +133,7 @@ private:
     // Text that the user has typed into the focused entry and that has not been accepted yet.
     std::optional<Input::Edit> typed_;
     bool focusWasSelected_ = false;
+    bool answersNothing_ = false;
     std::chrono::steady_clock::time_point lastRedraw_;
 };
 
