@@ -43,6 +43,7 @@ protected:
 
     ReportHeader header() override;
     bool generating() const { return DTO.TP_RPT == "G"; }
+    bool writesBooks() const override { return generating(); }
     // Refuses the run when the company has no such period.
     Date periodEnd() const;
     // Makes the line in QMCH show the new voucher's type and number, if that was written.

@@ -60,7 +60,7 @@ private:
                         .visibleWhen([this] { return asksVoucherType(); }),
                     buttons(
                         button("?Button9", "Reporte de Verificación", [this] { distribute("V"); }),
-                        button("?Ok", "Realizar Proceso", [this] { distribute("G"); }))),
+                        button("?Ok", "Realizar Proceso", [this] { distribute("G"); }).writes())),
                 tab("Variables por Concepto",
                     entry(LOC.DEBUG, "Visualizar Distribucion por concepto ===> Vorn1:RptMCHMLQdebug", "@n1"),
                     display(LOC.TOMACOMPROBANTE,

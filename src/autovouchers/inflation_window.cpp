@@ -46,7 +46,9 @@ private:
                 dropList(GLO.TIPO, "&Naturaleza :", {"DB", "CR"}).tip("Tipo de Movimiento")),
             entry(GLO.CUENTA1, "Contra Cuenta :").lookup(accounts, "?CallLookup:4"),
             progress(GLO.TREG),
-            buttons(button("?OkButton", "Realizar Ajuste", [this] { adjust(); }), closeButton("Salir")));
+            buttons(button("?OkButton", "Realizar Ajuste", [this] { adjust(); })
+                        .writes([this] { return removesAnAdjustment(); }),
+                closeButton("Salir")));
     }
 
     bool prepare() override
@@ -88,6 +90,7 @@ private:
             for (const Row& voucher : earlierAdjustments())
                 removeVoucher(*this, voucher.front().text());
             transaction.commit();
+            earlierAskedFor_.clear();
         }
         setResponse(call(RptInflacion, Request::none) == Response::completed ? Response::completed
                                                                              : Response::cancelled);
@@ -104,17 +107,33 @@ private:
         return !missing && GLO.PAAG > 0 && date >= period.FECHAINI.date() && date <= period.FECHAFIN.date();
     }
 
+    // Those of the accounting period in the window.
     std::vector<Row> earlierAdjustments() const
     {
-        return WQBS(context).rows("SELECT MCPCNS FROM MCP WHERE " + workingPeriod(context).condition("MCP") +
+        const LedgerPeriod period{GLO.CIAUSR, GLO.ANO_I, GLO.MES_I};
+        return WQBS(context).rows("SELECT MCPCNS FROM MCP WHERE " + period.condition("MCP") +
             sql(" AND COMPROBANTE = {} AND UPPER(DOCUMENTO) = UPPER({}) AND UPPER(LOTE) = 'INFLACION'",
                 GLO.COMPROBANTE, GLO.NRODOCTO));
+    }
+
+    // Whether the adjustment would begin by removing an earlier one. Asked at every redraw, so the books are
+    // asked again only when the period, type or number has changed.
+    bool removesAnAdjustment()
+    {
+        const std::string askingFor = sql("{} {} {} {}", GLO.ANO_I, GLO.MES_I, GLO.COMPROBANTE, GLO.NRODOCTO);
+        if (askingFor != earlierAskedFor_) {
+            earlierFound_ = !earlierAdjustments().empty();
+            earlierAskedFor_ = askingFor;
+        }
+        return earlierFound_;
     }
 
     File<BDGRecord>& BDG = useTable();
     File<CPCRecord>& CPC = useTable();
     Locals LOC;
     std::string typeIndex_; // empty when the index is not defined
+    std::string earlierAskedFor_;
+    bool earlierFound_ = false;
 };
 
 } // namespace

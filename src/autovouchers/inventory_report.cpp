@@ -34,6 +34,8 @@ private:
         VORN_REAL(CREDITOS_G);
     };
 
+    bool writesBooks() const override { return GLO.TP_CONT == "C"; }
+
     ReportHeader header() override
     {
         return {.title = GLO.TP_CONT == "C" ? "Contabilización de Inventarios"

@@ -35,7 +35,8 @@ private:
             progress(GLO.TREG),
             buttons(
                 button("?OkButton", "Realizar Contabilizacion", [this] { post(); })
-                    .enabledWhen([this] { return !GLO.ANOCNT.blank(); }),
+                    .enabledWhen([this] { return !GLO.ANOCNT.blank(); })
+                    .writes([this] { return GLO.TP_CONT == "C" || !ownVoucher_.empty(); }),
                 closeButton("Salir")));
     }
 

@@ -63,7 +63,18 @@ bool Procedure::applySecurity()
     lockUpdateButtons(Role::insert, rights_.A_ADI);
     lockUpdateButtons(Role::change, rights_.A_MOD);
     lockUpdateButtons(Role::remove, rights_.A_BOR);
+    lockWriters();
     return true;
+}
+
+void Procedure::lockWriters()
+{
+    if (rights_.mayChange())
+        return;
+    for (Control* declared : model().controls()) {
+        if (Control& control = *declared; control->writes)
+            control->enabledWhen.push_back([writesNow = control->writes] { return !writesNow(); });
+    }
 }
 
 // A user with no right at all keeps the buttons, whose forms then open to view. An action that a rule hides

@@ -56,7 +56,9 @@ protected:
     // The procedure's own set-up, once the user's right is known and the window has been declared but before
     // it is shown. When it answers false, the window never appears.
     virtual bool prepare() { return true; }
-    // Locks controls by the user's rights and the security rules. False refuses the whole window.
+    // Locks controls by the user's rights and the security rules. False refuses the whole window. A user
+    // who may not change anything here finds every control that writes disabled, and the window open to be
+    // looked at.
     virtual bool applySecurity();
     virtual std::vector<SecuredField> securedFields() const { return {}; }
 
@@ -68,6 +70,7 @@ private:
     bool holdsAnyRight() const;
     std::vector<Control*> securedControls() const;
     void lockUpdateButtons(Role role, bool rightHeld);
+    void lockWriters();
     void editSecurity();
 
     Rights rights_;

@@ -31,7 +31,8 @@ bool ReportManager::init()
     WEX.PROCESO = identity();
     O_GETDEV(context);
 
-    const bool starts = !WEX.PROCESO.blank() && Procedure::init() && files_.start();
+    const bool starts = !WEX.PROCESO.blank() && Procedure::init() &&
+        (rights().mayChange() || !writesBooks()) && files_.start();
     if (!starts && !answersNothing())
         setResponse(Response::cancelled);
     return starts;

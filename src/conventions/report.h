@@ -52,6 +52,10 @@ protected:
     virtual ReportHeader header() = 0;
     virtual ProcessClass process();
 
+    // Whether this run writes to the books: then it is for a user who may change them, as a window's control
+    // that writes is.
+    virtual bool writesBooks() const { return false; }
+
     virtual void takeRecord() = 0;
     // Closing prints of a run that was cancelled or found no record.
     virtual void takeEarlyEnd() {}

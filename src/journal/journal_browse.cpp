@@ -36,7 +36,8 @@ private:
     {
         return button("?Button13", "Actualizar Documento", [this] { numberVoucher(); })
             .tip("Comprobar que cuadra y darle su número (F5)")
-            .enabledWhen([this] { return request() != Request::view && (rights().A_ADI || rights().A_MOD); });
+            .enabledWhen([this] { return request() != Request::view; })
+            .writes();
     }
 
     std::vector<Control> printButtons() override

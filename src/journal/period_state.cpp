@@ -41,9 +41,10 @@ private:
 
     Control stateButton(std::string_view name, std::string text, int closed)
     {
-        return button(name, std::move(text), [this, closed] { setState(closed); }).enabledWhen([this] {
-            return !periods_.empty();
-        });
+        const Predicate listed = [this] { return !periods_.empty(); };
+        return button(name, std::move(text), [this, closed] { setState(closed); })
+            .enabledWhen(listed)
+            .writes();
     }
 
     void setState(int closed)

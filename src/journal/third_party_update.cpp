@@ -46,8 +46,7 @@ private:
                 .lookup(lookupIn({PRO, PRO.PROLLAVE, PRO.CODIGO, PABU1::SLCPRO}), "?CallLookup"),
             progress(GLO.TREG),
             buttons(
-                button("?Button2", "&Aceptar", [this] { takeRun(); }).icon("Aceptar.ICO")
-                    .enabledWhen([this] { return rights().A_ADI || rights().A_MOD; }),
+                button("?Button2", "&Aceptar", [this] { takeRun(); }).icon("Aceptar.ICO").writes(),
                 closeButton()));
     }
 

@@ -101,7 +101,7 @@ private:
             buttons(
                 button("?Desmarcar", "Desmarcar", [this] { setMarks([](bool) { return false; }); }),
                 button("?InvertirMarcas", "Invertir Marcas", [this] { setMarks(std::logical_not()); }),
-                button("?Generar", "&Generar", [this] { generate(); }).icon("Aceptar.ICO"),
+                button("?Generar", "&Generar", [this] { generate(); }).icon("Aceptar.ICO").writes(),
                 closeButton().named("?Salir")));
     }
 
@@ -221,7 +221,7 @@ private:
             sheet("?Sheet1", tab("Periodo",
                 row(entry(LOC.ANO, "Periodo :"), entry(LOC.MES), entry(LOC.PERIODO), spacer()))),
             buttons(
-                button("?Generar", "&Generar", [this] { generate(); }).icon("Aceptar.ICO"),
+                button("?Generar", "&Generar", [this] { generate(); }).icon("Aceptar.ICO").writes(),
                 closeButton().named("?Salir")));
     }
 

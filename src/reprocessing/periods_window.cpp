@@ -45,8 +45,11 @@ Control PeriodsWindow::periodButtons()
     const auto offered = [this] { return offersProcessing_; };
     return buttons(button("?Button1", "Desmarcar ", [this] { setMarks([](bool) { return false; }); }),
         button("?Button2", "Invertir Marcas", [this] { setMarks(std::logical_not()); }),
-        button("?Button3", "Procesar Marcados", [this] { process(Selection::marked); }).visibleWhen(offered),
-        button("?Button4", "Todos", [this] { process(Selection::all); }).visibleWhen(offered), closeButton());
+        button("?Button3", "Procesar Marcados", [this] { process(Selection::marked); })
+            .visibleWhen(offered)
+            .writes(),
+        button("?Button4", "Todos", [this] { process(Selection::all); }).visibleWhen(offered).writes(),
+        closeButton());
 }
 
 bool PeriodsWindow::prepare()

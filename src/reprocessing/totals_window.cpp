@@ -31,7 +31,8 @@ private:
                             button("?CallLookup", "...", [this] { choosePeriod(); })),
                         spacer()),
                     row(progress(GLO.TREG).stretch(1), display(LOC.DSC_PORC, {}, "@s10")), display(LOC.DSC))),
-            buttons(button("?Button2", "Aceptar", [this] { total(); }).icon("Aceptar.ICO"), closeButton("Salir")));
+            buttons(button("?Button2", "Aceptar", [this] { total(); }).icon("Aceptar.ICO").writes(),
+                closeButton("Salir")));
     }
 
     bool prepare() override

@@ -21,7 +21,9 @@ struct Rights {
     bool A_BOR = false;     // delete
     bool A_VERONLY = false; // and view
 
-    bool viewOnly() const { return A_VERONLY && !A_ADI && !A_MOD && !A_BOR; }
+    // Whatever of the procedure writes to the books is for a user who may insert, change or delete there.
+    bool mayChange() const { return A_ADI || A_MOD || A_BOR; }
+    bool viewOnly() const { return A_VERONLY && !mayChange(); }
 };
 
 // Nothing when the user may not run the procedure. An unknown user may run none.

@@ -148,7 +148,7 @@ public:
     SecurityEditor(Context& context, std::vector<std::string> controls, std::vector<SecuredField> fields)
         : WindowManager(context, "WEX045"), db_(context.db), procedure_(context.WEX.PROCESO),
           controls_(std::move(controls)), fields_(std::move(fields)),
-          viewOnly_(rightsOf(db_, context.WEX.USUARIO, identity()).value_or(Rights()).viewOnly())
+          mayChange_(rightsOf(db_, context.WEX.USUARIO, identity()).value_or(Rights()).mayChange())
     {
         LOC.GRUPO = context.WEX.GRUPO;
         addItem(follower_);
@@ -179,7 +179,7 @@ private:
         return window("Seguridad de " + procedure_,
             dropList(LOC.GRUPO, "&Grupo :", itemsOf("SELECT GRUPO FROM USR UNION SELECT GRUPO FROM PERMISO")),
             std::move(tabs), label("Los cambios rigen desde la próxima vez que se abra la ventana."),
-            buttons(okButton().enabledWhen([this] { return !viewOnly_; }), cancelButton()));
+            buttons(okButton().enabledWhen([this] { return mayChange_; }), cancelButton()));
     }
 
     Control controlsTab()
@@ -296,7 +296,7 @@ private:
     const std::string procedure_;
     const std::vector<std::string> controls_;
     const std::vector<SecuredField> fields_;
-    const bool viewOnly_; // or whoever may only look could lift the rules of their own group
+    const bool mayChange_; // or whoever may only look could lift the rules of their own group
     Choices LOC;
     Drafts<SCCRecord> SCC{db_};
     Drafts<SFLRecord> SFL{db_};

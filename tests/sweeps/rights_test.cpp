@@ -4,6 +4,8 @@
 #include "platform/runtime/text.h"
 #include "sweeps/stage.h"
 
+#include <ranges>
+
 namespace vorn {
 namespace {
 
@@ -54,17 +56,39 @@ TEST_P(WithoutTheRight, AProcedureDoesNotOpen)
     EXPECT_EQ(user.response(), Response::none) << "from another module";
 }
 
-// The right to run one of these is the right to do its work.
-bool isProcess(const Scene& scene)
+void execute(Connection& db, const std::string& statements)
 {
-    const std::string procedure = scene.procedure();
-    return (procedure.starts_with("Win") && procedure != "WinActPRO") || scene.isReport() ||
-        procedure == "SlcCPCg" || procedure == "SlcMVM" || procedure == "O_GETDEV";
+    for (const auto statement : std::views::split(statements, ';'))
+        db.execute(std::string(statement.begin(), statement.end()));
 }
 
+// Who may only look, or not even that, opens every window and changes nothing in any.
 class OnlyViewing : public Stage {
 protected:
     OnlyViewing() { userName = "CONSULTA"; }
+
+    void TearDown() override
+    {
+        // What the scene spoilt is for a user who may change the books to put right.
+        if (!scene.spoil.empty())
+            reloadSample();
+        Stage::TearDown();
+    }
+
+    // Opens the scene. A button that writes is in sight but cannot be used; one that does not write can.
+    void openToLook()
+    {
+        if (tryScene() && (scene.writes || (!scene.submit.empty() && user.has(scene.submit)))) {
+            EXPECT_TRUE(user.visible(scene.submit)) << scene.submit;
+            EXPECT_EQ(user.enabled(scene.submit), !scene.writes) << scene.submit;
+        }
+    }
+
+    void agree()
+    {
+        for (const std::string agreement : {"?OK", "OK", "Yes"})
+            attempt("press " + agreement, [&] { user.press(agreement); });
+    }
 
     Texts everyRow()
     {
@@ -77,47 +101,74 @@ protected:
         return all;
     }
 
-    // Presses each button that the scene offers, and agrees with whatever follows; then walks.
-    void tryEverything(const std::function<void()>& open)
+    // Presses each button that the scene offers and strikes each key, agreeing with whatever follows; then
+    // walks.
+    void tryEverything()
     {
+        const auto open = [this] { openToLook(); };
         open();
         for (const std::string& button : user.response() ? Texts() : usable(Use::press)) {
-            if (!attempt("press " + button, [&] { user.press(button); }))
-                continue;
-            for (const std::string agreement : {"?OK", "Yes"})
-                attempt("press " + agreement, [&] { user.press(agreement); });
             if (!inScene())
                 open();
+            if (attempt("press " + button, [&] { user.press(button); }))
+                agree();
+        }
+        for (const std::string& chord : everyChord()) {
+            if (!inScene())
+                open();
+            if (attempt("key " + chord, [&] { user.key(chord); }))
+                agree();
         }
         walk(60, open);
     }
 
-    void expectNoChange(const std::function<void()>& open)
+    void expectNoChange()
     {
+        if (!scene.spoil.empty())
+            execute(*db, scene.spoil);
         const Texts before = everyRow();
-        tryEverything(open);
+        tryEverything();
         Texts changed;
         std::ranges::set_symmetric_difference(before, everyRow(), std::back_inserter(changed));
         EXPECT_THAT(changed, IsEmpty());
     }
 };
-VORN_IN_SCENES(OnlyViewing, scenesWhere([](const Scene& scene) { return !isProcess(scene); }));
+VORN_IN_SCENES(OnlyViewing, scenes());
 
 TEST_P(OnlyViewing, ChangesNoRow)
 {
-    expectNoChange([this] { tryScene(); });
+    expectNoChange();
 }
 
 // Allowed to run each procedure, but with none of the four rights: the browses keep their buttons.
 class WithNoRightAtAll : public OnlyViewing {};
-VORN_IN_SCENES(WithNoRightAtAll, scenesWhere([](const Scene& scene) {
-    return scene.name.starts_with("Brw") || scene.name.starts_with("Frm");
-}));
+VORN_IN_SCENES(WithNoRightAtAll, scenes());
 
 TEST_P(WithNoRightAtAll, ChangesNoRow)
 {
     db->execute("UPDATE PERMISO SET A_VERONLY = 0");
-    expectNoChange([this] { tryScene(); });
+    expectNoChange();
+}
+
+// The same work, for a user who may change the books, is done.
+class MayChange : public OnlyViewing {
+protected:
+    MayChange() { userName = "CONTADOR"; }
+    void TearDown() override { Stage::TearDown(); }
+};
+VORN_IN_SCENES(MayChange, scenesWhere([](const Scene& scene) { return scene.writes; }));
+
+TEST_P(MayChange, HasTheWorkDone)
+{
+    if (!scene.spoil.empty())
+        execute(*db, scene.spoil);
+    ASSERT_TRUE(tryScene());
+    const Texts before = everyRow();
+    user.press(scene.submit);
+    for (int answers = 0; answers < 4 && (!user.message().empty() || user.procedure() == "O_GETDEV");
+         ++answers)
+        agree();
+    EXPECT_NE(everyRow(), before);
 }
 
 } // namespace

@@ -59,6 +59,14 @@ std::vector<Scene> allScenes()
 {
     const Step march = pick("?CallLookup", 3);
     const Step toPrinter = press("?OK");
+    constexpr bool writes = true;
+    // Left for the rebuilds and the totals to put right.
+    const std::string spoilBalances =
+        "UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE COMPANIA = '01' AND ANO = '2025' AND MES = '03'";
+    const std::string spoilTotals =
+        "UPDATE MCP SET TOTALDEBITO = 0 WHERE COMPANIA = '01' AND ANO = '2025' AND MES = '03'";
+    const std::string closeMarch =
+        "UPDATE CPC SET CERRADO = 1 WHERE COMPANIA = '01' AND ANO = '2025' AND MES = '03'";
     // clang-format off
     return {
         {"BrwMCP", {menu("BrwMCP"), march}},
@@ -76,11 +84,12 @@ std::vector<Scene> allScenes()
         {"FrmMCH_Copy/dimensions", {from("FrmMCH_Copy"), type("?MCH:CUENTA", "519595")}},
         {"FrmMCH_Copy/withholding", {from("FrmMCH_Copy"), type("?MCH:CUENTA", "236530")}},
         {"WinActPRO", {menu("WinActPRO"), type("?LOC:CCOSTO", "100"),
-            type("?LOC:TERCERO", "901102938")}, "?Button2"},
+            type("?LOC:TERCERO", "901102938")}, "?Button2", writes},
         {"WinActPRO/hotKey", {from("BrwMCP"), key("Alt+F10")}},
         {"BrwVCT", {menu("BrwVCT")}},
         {"FrmVCT", {from("BrwVCT"), press("?Change:2")}, "?OK"},
-        {"SlcCPCg", {menu("SlcCPCg")}},
+        {"SlcCPCg", {menu("SlcCPCg"), row(3)}, "?Cerrar", writes},
+        {"SlcCPCg/open", {menu("SlcCPCg"), row(3)}, "?Abrir", writes, closeMarch},
         {"SlcCPCg/lookup", {from("FrmMCH"), press("?CallLookup:4")}},
         {"SlcCBTN", {menu("SlcCBTN"), key("Enter"), row(3), key("Enter")}},
         {"SlcCBTN/lookup", {from("SlcMCPCla/numbers"), press("?CallLookup:2")}},
@@ -108,19 +117,24 @@ std::vector<Scene> allScenes()
         {"SlcFCT", {menu("SlcFCT")}, "?Button4"},
 
         {"RptCueFalta", {from("SlcMCP"), press("?Close"), menu("RptCueFalta"), toPrinter}},
-        {"WinRecSAC", {menu("WinRecSAC"), march, choose("?LOC:PROCESO", "Ambos")}, "?Button4"},
-        {"WinRecSACCOPY", {menu("WinRecSACCOPY"), march}, "?Button4"},
+        {"WinRecSAC", {menu("WinRecSAC"), march, choose("?LOC:PROCESO", "Ambos")}, "?Button4", writes,
+            spoilBalances + ";" + spoilTotals},
+        {"WinRecSACCOPY", {menu("WinRecSACCOPY"), march}, "?Button4", writes, spoilBalances},
         {"WinRecSACxxxx", {menu("WinRecSACxxxx"), march}},
-        {"WinSumMCP", {menu("WinSumMCP"), march}, "?Button2"},
-        {"WinRecSBC", {menu("WinRecSBC"), march}, "?Button4"},
-        {"WinGenNVNV", {menu("WinGenNVNV"), pick("?CallLookup", 2), press("?InvertirMarcas")}, "?Generar"},
+        {"WinSumMCP", {menu("WinSumMCP"), march}, "?Button2", writes, spoilTotals},
+        {"WinRecSBC", {menu("WinRecSBC"), march}, "?Button4", writes,
+            "UPDATE SBC SET DEBITOS = DEBITOS + 1 WHERE COMPANIA = '01' AND ANO = '2025' AND MES = '03'"},
+        {"WinGenNVNV", {menu("WinGenNVNV"), pick("?CallLookup", 2), press("?InvertirMarcas")}, "?Generar",
+            writes},
         {"WinCPVa", {menu("WinGenNVNV"), press("?CallLookup")}},
         {"WinGenNVNV_Copy", {menu("WinGenNVNV_Copy"), type("?LOC:ANO", "2025"), type("?LOC:MES", "03"),
-            type("?LOC:PERIODO", "01")}, "?Generar"},
+            type("?LOC:PERIODO", "01")}, "?Generar", writes},
         {"SlcCPVa", {menu("SlcCPVa")}},
 
         {"WinContInv", {menu("WinContInv"), type("?GLO:ANO1", "2025"), type("?GLO:MES1", "03"),
-            choose("?GLO:TP_CONT", "Contabilización"), pick("?CallLookup:2", 3)}, "?OkButton"},
+            choose("?GLO:TP_CONT", "Contabilización"), pick("?CallLookup:2", 3)}, "?OkButton", writes},
+        {"WinContInv/trial", {menu("WinContInv"), type("?GLO:ANO1", "2025"), type("?GLO:MES1", "03"),
+            pick("?CallLookup:2", 3)}, "?OkButton"},
         {"RptContable", {from("WinContInv"), press("?OkButton"), toPrinter}},
         {"WinContableAcept", {from("RptContable"), press("?Close"), press("?Close"),
             menu("WinContableAcept")}},
@@ -130,13 +144,16 @@ std::vector<Scene> allScenes()
         {"WinAJiInv", {menu("WinAJiInv"), type("?GLO:ANO1", "2025"), type("?GLO:MES1", "03"),
             type("?GLO:ANO_I", "2025"), type("?GLO:MES_I", "03"), type("?GLO:COMPROBANTE", "AJ"),
             type("?GLO:NRODOCTO", "000003")}, "?OkButton"},
+        {"WinAJiInv/removal", {menu("WinAJiInv"), type("?GLO:ANO1", "2025"), type("?GLO:MES1", "04"),
+            type("?GLO:ANO_I", "2025"), type("?GLO:MES_I", "04"), type("?GLO:COMPROBANTE", "AJ"),
+            type("?GLO:NRODOCTO", "000004")}, "?OkButton", writes},
         {"RptInflacion", {from("WinAJiInv"), press("?OkButton"), toPrinter}},
         {"WinDistribuir", {menu("WinDistribuir"), march, type("?LOC:CUENTA", "512010"),
             type("?LOC:REFERENCIA", "300"), type("?LOC:IDTERCERO", "811027654"),
-            type("?LOC:PROCESO", "ARRIENDO"), type("?LOC:COMPROBANTE", "NC")}, "?Ok"},
+            type("?LOC:PROCESO", "ARRIENDO"), type("?LOC:COMPROBANTE", "NC")}, "?Ok", writes},
         {"RptMCHPDR", {from("WinDistribuir"), press("?Ok"), toPrinter}},
         {"WinDistribuir/byConcept", {menu("WinDistribuir"), march, press("?LOC:PORCONCEPTO"),
-            type("?LOC:CONCEPTO", "SERV"), type("?LOC:CUENTA", "513530")}, "?Ok"},
+            type("?LOC:CONCEPTO", "SERV"), type("?LOC:CUENTA", "513530")}, "?Ok", writes},
         {"RptMCHMLQ", {from("WinDistribuir/byConcept"), press("?Ok"), toPrinter}},
 
         // The suite's own windows. Its pick lists are met behind the entries that open them.
@@ -145,9 +162,9 @@ std::vector<Scene> allScenes()
         {"WINEXPEXCEL", {from("BrwMCP"), press("?EvoExportar")}, "?OK"},
         {"O_GETDEV", {from("WinAJiInv"), press("?OkButton"), choose("?WEX:DESTINO", "Archivo")}, "?OK"},
         {"WEX045", {from("BrwVCT"), key("Alt+F12"), press("Yes"),
-            choose("?LOC:RESTRICCION", "Oculto")}, "?OK"},
+            choose("?LOC:RESTRICCION", "Oculto")}, "?OK", writes},
         {"WEX045/fields", {from("FrmVCT"), key("Alt+F12"), press("Yes"), press("?SFL:SFLCAMPOS"),
-            type("?SFC:ETIQUETA", "Empresa")}, "?OK"},
+            type("?SFC:ETIQUETA", "Empresa")}, "?OK", writes},
     };
     // clang-format on
 }

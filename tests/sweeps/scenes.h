@@ -14,6 +14,10 @@ struct Scene {
     std::vector<Step> steps;
     // The button that makes use of what was typed.
     std::string submit;
+    // Whether `submit` writes to the books.
+    bool writes = false;
+    // Spoils, before the scene, what `submit` puts right, so that its work shows in the rows.
+    std::string spoil;
 
     std::string procedure() const { return name.substr(0, name.find('/')); }
     bool isReport() const { return name.starts_with("Rpt"); }

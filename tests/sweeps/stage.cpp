@@ -13,10 +13,10 @@ namespace vorn {
 namespace {
 
 // Each letter with Alt is some window's accelerator.
-const Texts chords{"Enter", "Enter", "Tab", "Shift+Tab", "Escape", "Up", "Down", "Down", "Left", "Right",
-    "PageUp", "PageDown", "Home", "End", "Ctrl+End", "Insert", "Delete", "Backspace", " ", "'", "1", "%", "ñ",
-    "F1", "F2", "F4", "F5", "Menu", "Ctrl+'", "Ctrl+C", "Ctrl+PageDown", "Alt+F10", "Alt+F11", "Alt+F12",
-    "Alt+A", "Alt+B", "Alt+C", "Alt+I", "Alt+M", "Alt+N", "Alt+S"};
+const Texts chordsOfAWalk{"Enter", "Enter", "Tab", "Shift+Tab", "Escape", "Up", "Down", "Down", "Left",
+    "Right", "PageUp", "PageDown", "Home", "End", "Ctrl+End", "Insert", "Delete", "Backspace", " ", "'", "1",
+    "%", "ñ", "F1", "F2", "F4", "F5", "Menu", "Ctrl+'", "Ctrl+C", "Ctrl+PageDown", "Alt+F10", "Alt+F11",
+    "Alt+F12", "Alt+A", "Alt+B", "Alt+C", "Alt+I", "Alt+M", "Alt+N", "Alt+S"};
 
 // Good in some entry or other, so that a walk also gets as far as saving.
 const Texts likelyTexts{"", "1", "03", "04", "13", "2025", "2026", "100", "0.005", "1234.56", "NC", "AJ",
@@ -72,7 +72,7 @@ private:
     {
         if (below(30) == 0)
             return {"close", [this] { user_.closeWindow(); }};
-        const std::string chord = oneOf(chords);
+        const std::string chord = oneOf(chordsOfAWalk);
         return {"key " + chord, [=, this] { user_.key(chord); }};
     }
 
@@ -98,6 +98,17 @@ const Texts& hostileTexts()
         std::string(30, '9'), "9999999999999999.99", "9999999999999.99", "0.01", "-999999999.99", "1e999",
         "31.02.2025", "31.12.9999"};
     return texts;
+}
+
+const Texts& everyChord()
+{
+    static const Texts once = [] {
+        Texts chords = chordsOfAWalk;
+        std::ranges::sort(chords);
+        chords.erase(std::ranges::unique(chords).begin(), chords.end());
+        return chords;
+    }();
+    return once;
 }
 
 void PrintTo(const Scene& scene, std::ostream* out)
@@ -151,6 +162,12 @@ void Stage::restoreSample()
 {
     user.quit();
     expectSoundBooks();
+    reloadSample();
+}
+
+void Stage::reloadSample()
+{
+    user.quit();
     for (const Layout* table : allTables()) {
         // That row comes with the schema, and reports need it.
         const char* const kept = table->name == "VSV" ? " WHERE IDVARIABLE <> 'RPT:Logo'" : "";

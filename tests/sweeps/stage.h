@@ -9,6 +9,8 @@ namespace vorn {
 
 // Quotes, SQL, paths, odd characters, and the numbers and dates at and beyond every limit.
 const Texts& hostileTexts();
+// The keys that a walk strikes, each once.
+const Texts& everyChord();
 
 void PrintTo(const Scene& scene, std::ostream* out);
 
@@ -26,6 +28,8 @@ protected:
     bool tryScene();
     // The same, if need be on the sample as it was before the test spoilt it.
     void playScene();
+    // The sample as it was, whatever the test has made of the books.
+    void reloadSample();
     bool inScene();
 
     // False when a user could not have done that.

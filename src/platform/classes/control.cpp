@@ -159,6 +159,12 @@ Control Control::as(Role role) &&
     return std::move(*this);
 }
 
+Control Control::writes(Predicate now) &&
+{
+    declaration_->writes = std::move(now);
+    return std::move(*this);
+}
+
 Control Control::secured(bool secured) &&
 {
     declaration_->secured = secured;

@@ -93,6 +93,9 @@ public:
     // The key presses this button whenever a click could.
     Control key(Keystroke key, std::string keyName) &&;
     Control as(Role role) &&;
+    // Writes to the books, or does whenever `now` holds: the window keeps it from a user who may not change
+    // anything in it.
+    Control writes(Predicate now = [] { return true; }) &&;
     // Entries and buttons are under per-control security unless they say otherwise; other controls are not.
     Control secured(bool secured) &&;
     // Lets the control say more about itself each time it is drawn: a changing caption, the pages to show.
@@ -128,6 +131,7 @@ public:
         std::vector<Predicate> enabledWhen;
         std::vector<Predicate> visibleWhen;
         Predicate requiredWhen;
+        Predicate writes; // empty for a control that writes nothing
         std::vector<Predicate> checks;
         std::vector<Action> actions;
         std::optional<Lookup> lookup;
