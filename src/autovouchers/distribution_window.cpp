@@ -41,7 +41,7 @@ private:
                     entry(LOC.CONCEPTO, "Concepto :", "@s4")
                         .lookup(lookupIn(payrollConcepts(context)), "?CallLookup:6").visibleWhen(byConcept),
                     group("Filtrar",
-                        row(entry(LOC.ANO, "Periodo :", "@s4").lookup(yearLookup()),
+                        row(entry(LOC.ANO, "Periodo :", "@s4").lookup(yearLookup()).chosenWith(LOC.MES),
                             entry(LOC.MES, {}, "@s2").lookup(monthLookup(), "?CallLookup")),
                         entry(LOC.CUENTA, "Cuenta :", "@s30")
                             .lookup(lookupIn(detailAccounts(context)), "?CallLookup:2"),

@@ -33,7 +33,7 @@ private:
         return window("Ajustes por Inflacion de Inventarios",
             row(display(GLO.BODEGA, "Bodega :"), display(GLO.FCIERRE, "Fecha Cierre :", "@d6.")),
             inventoryPeriod(*this),
-            row(entry(GLO.ANO_I, "Periodo Contable :").onAccept([this] { CPC.ANO = GLO.ANO_I; }),
+            row(entry(GLO.ANO_I, "Periodo Contable :").onAccept([this] { CPC.ANO = GLO.ANO_I; }).chosenWith(GLO.MES_I),
                 entry(GLO.MES_I).lookup(periods, "?CallLookup:2").onAccept([this] { takePeriod(); })),
             entry(GLO.PAAG, "% Ajuste :", "@n7.3"),
             row(entry(GLO.COMPROBANTE, "Comprobante :").lookup(indexValueLookup(*this, typeIndex_), "?Button6")

@@ -43,7 +43,7 @@ Control inventoryPeriod(Procedure& window, Action afterMonth)
     takeYear();
     const Lookup months =
         window.lookupIn({CAI, CAI.CAILLAVE, CAI.MES, PABU1::SLCCAIA}, {{CAI.BODEGA, GLO.BODEGA}});
-    return row(entry(GLO.ANO1, "Periodo de Inventario :").onAccept(takeYear),
+    return row(entry(GLO.ANO1, "Periodo de Inventario :").onAccept(takeYear).chosenWith(GLO.MES1),
         entry(GLO.MES1).lookup(months, "?CallLookup").onAccept(std::move(afterMonth)));
 }
 
@@ -58,7 +58,7 @@ Control accountingPeriod(Procedure& window, PeriodLookup& period, Action afterBu
         takeLastDay();
         afterButton();
     };
-    return row(entry(GLO.ANO_I, "Periodo Contable :"),
+    return row(entry(GLO.ANO_I, "Periodo Contable :").chosenWith(GLO.MES_I),
         entry(GLO.MES_I)
             .lookup(period.monthLookup())
             .onAccept(takeLastDay)

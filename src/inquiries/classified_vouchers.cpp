@@ -63,7 +63,7 @@ private:
                 label("").named("?LOC:DATO:PROMPT")
                     .drawnBy([this](ControlState& state) { state.text = prompt_; }),
                 entry(LOC.DATO, {}, "@s20"),
-                entry(LOC.ANO, "Periodo :"),
+                entry(LOC.ANO, "Periodo :").chosenWith(LOC.MES),
                 entry(LOC.MES).lookup(period_.monthLookup())
                     .beside(button("?CallLookup", "...", [this] { period_.choose(); })),
                 button("?Button4", "Filtrar", [this] { applyQuery(); })),

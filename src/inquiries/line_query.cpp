@@ -146,7 +146,7 @@ private:
             entry(LOC.ANO, "Periodo :")
                 .lookup(year)
                 .onAccept([this] { LOC.MES = CPC.MES; })
-                .beside(entry(LOC.MES))
+                .beside(entry(LOC.MES).chosenWith(LOC.ANO))
                 .beside(button("?CallLookup", "...", choosePeriod))
                 .visibleWhen([this] { return LOC.byPeriod(); }));
     }

@@ -16,11 +16,11 @@ private:
     {
         return window("Seleccionar Periodos",
             group("Desde",
-                row(entry(GLO.ANO, "Período :").onAccept([this] { GLO.ANO1 = GLO.ANO; }),
+                row(entry(GLO.ANO, "Período :").onAccept([this] { GLO.ANO1 = GLO.ANO; }).chosenWith(GLO.MES),
                     entry(GLO.MES).lookup(monthOf(GLO.ANO)).onAccept([this] { GLO.MES1 = GLO.MES; })
                         .beside(button("?CallLookup", "...", [this] { chooseFirst(); })))),
             group("Hasta",
-                row(entry(GLO.ANO1, "Período :"),
+                row(entry(GLO.ANO1, "Período :").chosenWith(GLO.MES1),
                     entry(GLO.MES1).lookup(monthOf(GLO.ANO1))
                         .beside(button("?CallLookup:2", "...", [this] { choose(GLO.ANO1, GLO.MES1); })))),
             buttons(button("?Button2", "Consultar Saldos", [this] { showBalances(); }), closeButton()));

@@ -61,7 +61,7 @@ protected:
     {
         Control list = button("?CallLookup", "...", [this] { choosePeriod(); });
         std::vector<Control> fields;
-        fields.push_back(entry(GLO.ANO, "Período :"));
+        fields.push_back(entry(GLO.ANO, "Período :").chosenWith(GLO.MES));
         fields.push_back(entry(GLO.MES).lookup(period_.monthLookup()).beside(std::move(list)));
         fields.push_back(display(GLO.FCIERRE, "Cierre :", "@d6."));
         return fields;

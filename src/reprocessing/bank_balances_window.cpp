@@ -54,8 +54,8 @@ private:
                 .beside(button("?CallLookup:2", "...", [this] { chooseBank(); }))
                 .beside(display(BCO.DESCRIPCION))
                 .visibleWhen(namesBank),
-            entry(LOC.SUCURSAL, "Sucursal :").onAccept(apply).visibleWhen(namesAccount),
-            entry(LOC.CTA_BCO, "Cuenta :").onAccept(apply)
+            entry(LOC.SUCURSAL, "Sucursal :").onAccept(apply).chosenWith(LOC.BANCO).visibleWhen(namesAccount),
+            entry(LOC.CTA_BCO, "Cuenta :").onAccept(apply).chosenWith(LOC.BANCO)
                 .beside(display(BCU.DESCRIPCION))
                 .visibleWhen(namesAccount),
             startPeriodEntry(),

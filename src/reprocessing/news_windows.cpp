@@ -91,8 +91,9 @@ private:
             {.header = "Fecha Cierre", .picture = "@d6."},
         };
         return window(title,
-            row(entry(LOC.ANO, "Periodo :").lookup(yearLookup()).onAccept([this] { takePickedPeriod(); }),
-                entry(LOC.MES),
+            row(entry(LOC.ANO, "Periodo :").lookup(yearLookup()).onAccept([this] { takePickedPeriod(); })
+                    .chosenWith(LOC.PERIODO),
+                entry(LOC.MES).chosenWith(LOC.PERIODO),
                 entry(LOC.PERIODO).beside(button("?CallLookup", "...", [this] { choosePeriod(); })),
                 spacer()),
             sheet("?Sheet1", tab("Convenios", agreements_.list("?List", columns))),

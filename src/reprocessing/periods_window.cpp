@@ -17,7 +17,7 @@ PeriodsWindow::PeriodsWindow(Context& context, std::string identity)
 
 Control PeriodsWindow::startPeriodEntry()
 {
-    return row(entry(GLO.ANO, "A Partir del Período :"),
+    return row(entry(GLO.ANO, "A Partir del Período :").chosenWith(GLO.MES),
         entry(GLO.MES)
             .lookup(startPeriod_.monthLookup())
             .beside(button("?CallLookup", "...", [this] { takeStartPeriod(); })),

@@ -26,7 +26,7 @@ private:
         return window("Totalizar Movimientos Contables",
             sheet("?Sheet1",
                 tab("Seleccionar Periodo",
-                    row(entry(LOC.ANO, "Periodo :").lookup(yearLookup()).onAccept([this] { takeMonth(); }),
+                    row(entry(LOC.ANO, "Periodo :").lookup(yearLookup()).onAccept([this] { takeMonth(); }).chosenWith(LOC.MES),
                         entry(LOC.MES).beside(
                             button("?CallLookup", "...", [this] { choosePeriod(); })),
                         spacer()),

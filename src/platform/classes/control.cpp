@@ -146,6 +146,12 @@ Control Control::calendarButton(std::string_view name) &&
         button(name, "").as(Role::calendar).icon("calendar").tip("Calendario (F4)"));
 }
 
+Control Control::chosenWith(const Field& other) &&
+{
+    declaration_->chosenWith = &other;
+    return std::move(*this);
+}
+
 Control Control::key(Keystroke key, std::string keyName) &&
 {
     declaration_->key = std::move(key);

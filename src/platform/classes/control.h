@@ -90,6 +90,9 @@ public:
     // button.
     Control lookup(Lookup lookup, std::string_view buttonName = {}) &&;
     Control calendarButton(std::string_view name) &&;
+    // An entry that the list of another entry fills too, such as a period's year beside its month: F4 here
+    // presses the button beside the entry of `other`.
+    Control chosenWith(const Field& other) &&;
     // The key presses this button whenever a click could.
     Control key(Keystroke key, std::string keyName) &&;
     Control as(Role role) &&;
@@ -135,6 +138,7 @@ public:
         std::vector<Predicate> checks;
         std::vector<Action> actions;
         std::optional<Lookup> lookup;
+        const Field* chosenWith = nullptr;
         Keystroke key;
         std::string keyName;
         std::function<void(ControlState&)> draw;

@@ -121,8 +121,7 @@ bool WindowManager::takeFieldKey(Control& focus, const Keystroke& key, int rowsI
     if (key == keys::history) {
         takeHistoryKey(focus);
     } else if (key == keys::lookup || (key.alt && key.code == Code::down)) {
-        const auto beside = std::ranges::find_if(focus->children, &Control::isSideButton);
-        return beside != focus->children.end() && press(*beside);
+        return openListOf(focus);
     } else if (focus->list) {
         // From its locator, a list is worked as if it had the focus, once what was typed has been located.
         if (typed_ && (!acceptTyped() || key.code == Code::enter))
@@ -136,6 +135,20 @@ bool WindowManager::takeFieldKey(Control& focus, const Keystroke& key, int rowsI
         return false;
     }
     return true;
+}
+
+// The button beside the entry, or beside the one whose list fills it too.
+bool WindowManager::openListOf(Control& focus)
+{
+    Control* owner = !focus->chosenWith
+        ? &focus
+        : model_->find([&](const Control& control) { return control->field == focus->chosenWith; });
+    if (owner) {
+        const auto beside = std::ranges::find_if((*owner)->children, &Control::isSideButton);
+        if (beside != (*owner)->children.end())
+            return press(*beside);
+    }
+    return false;
 }
 
 void WindowManager::takeEnter(Control* focus)

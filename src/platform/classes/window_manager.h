@@ -107,6 +107,7 @@ private:
     void takeKey(const Keystroke& key, int rowsInSight);
     bool takeWindowKey(const Keystroke& key);
     bool takeFieldKey(Control& focus, const Keystroke& key, int rowsInSight);
+    bool openListOf(Control& focus);
     void takeEnter(Control* focus);
     void takeAccelerator(std::string_view letter);
     void takeHistoryKey(Control& focus);
