@@ -114,6 +114,8 @@ void WindowStack::carryOut(const order::Draw& draw)
     }
     if (draw.awaitsInput) {
         window->placeFocus(draw.window.focus);
+        if (draw.window.unfold)
+            window->unfoldFocus();
         listener_ = window;
     }
 }

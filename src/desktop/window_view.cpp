@@ -6,6 +6,7 @@
 #include "desktop/look.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -172,6 +173,12 @@ void WindowView::placeFocus(int control)
             entry->selectAll();
     }
     selectAgain_ = keepTyping_ = false;
+}
+
+void WindowView::unfoldFocus()
+{
+    if (auto* dropList = dynamic_cast<QComboBox*>(focusedView()))
+        dropList->showPopup();
 }
 
 void WindowView::cover()

@@ -22,6 +22,8 @@ public:
     void draw(const WindowState& state);
     // When the procedure waits again.
     void placeFocus(int control);
+    // Shows the items of the drop list that has the focus.
+    void unfoldFocus();
     // Something has opened over it, most often to refuse what was typed.
     void cover();
     // The input as the procedure gets it, with what the user has typed before.

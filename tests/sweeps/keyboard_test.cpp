@@ -70,5 +70,28 @@ TEST_P(ByKeyboard, F4OpensAListFromEveryEntryThatItFills)
     }
 }
 
+TEST_P(ByKeyboard, F4AndAltDownUnfoldADropList)
+{
+    user.run("RptCueFalta");
+    ASSERT_EQ(user.procedure(), "O_GETDEV");
+    ASSERT_EQ(user.focus(), "?WEX:DESTINO");
+    ASSERT_EQ(user.text("?WEX:DESTINO"), "Impresora");
+
+    for (const auto& [key, chosen] : {std::pair{"F4", "Disco"}, {"Alt+Down", "Archivo"}}) {
+        SCOPED_TRACE(key);
+        user.key(key);
+        EXPECT_TRUE(user.control("?WEX:DESTINO").unfolded);
+        user.keys("{Down}{Enter}");
+        EXPECT_FALSE(user.control("?WEX:DESTINO").unfolded);
+        EXPECT_EQ(user.text("?WEX:DESTINO"), chosen);
+        EXPECT_EQ(user.procedure(), "O_GETDEV");
+        EXPECT_EQ(user.focus(), "?WEX:DESTINO");
+    }
+    user.key("Alt+Down");
+    user.key("Escape");
+    EXPECT_EQ(user.text("?WEX:DESTINO"), "Archivo");
+    EXPECT_EQ(user.procedure(), "O_GETDEV");
+}
+
 } // namespace
 } // namespace vorn

@@ -75,6 +75,8 @@ QJsonObject toJson(const ControlSight& control)
         object["checked"] = *control.checked;
     if (!control.items.empty())
         object["items"] = toJson(control.items);
+    if (control.unfolded)
+        object["unfolded"] = true;
     return object;
 }
 

@@ -19,6 +19,7 @@ struct ControlSight {
     std::optional<bool> checked; // of a check box
     Texts items;                 // of a drop list, sheet or popup menu: those that can be chosen
     Use use = Use::none;
+    bool unfolded = false; // a drop list that shows its items
 };
 
 struct ListSight {

@@ -4,6 +4,7 @@
 #include "desktop/look.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QGroupBox>
@@ -160,6 +161,8 @@ ControlSight sightOf(const QWidget& widget)
     std::erase(sight.items, "");
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && button->isCheckable())
         sight.checked = button->isChecked();
+    if (const auto* dropList = qobject_cast<const QComboBox*>(&widget))
+        sight.unfolded = dropList->view()->isVisible();
     return sight;
 }
 

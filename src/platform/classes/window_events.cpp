@@ -137,7 +137,7 @@ bool WindowManager::takeFieldKey(Control& focus, const Keystroke& key, int rowsI
     return true;
 }
 
-// The button beside the entry, or beside the one whose list fills it too.
+// The button beside the entry, or beside the one whose list fills it too; the items of a drop list.
 bool WindowManager::openListOf(Control& focus)
 {
     Control* owner = !focus->chosenWith
@@ -148,7 +148,8 @@ bool WindowManager::openListOf(Control& focus)
         if (beside != (*owner)->children.end())
             return press(*beside);
     }
-    return false;
+    unfold_ = isKind(focus, ControlKind::dropList);
+    return unfold_;
 }
 
 void WindowManager::takeEnter(Control* focus)

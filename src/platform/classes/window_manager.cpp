@@ -62,6 +62,7 @@ void WindowManager::ask()
         guarded([this] { reset(); });
         model_->settleFocus();
         const Input input = context_.screen.wait(state());
+        unfold_ = false;
         guarded([&] { takeEvent(input); });
     }
 }
@@ -110,6 +111,7 @@ WindowState WindowManager::state() const
 {
     WindowState state{.id = id_, .procedure = identity_.substr(identity_.find(':') + 1), .action = action_};
     state.focus = model_->focus() ? (*model_->focus())->look.id : 0;
+    state.unfold = unfold_;
     state.root = model_->state(typed_);
     state.caption = std::exchange(state.root.text, {});
     return state;

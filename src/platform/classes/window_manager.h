@@ -135,6 +135,7 @@ private:
     std::optional<Input::Edit> typed_;
     bool focusWasSelected_ = false;
     bool answersNothing_ = false;
+    bool unfold_ = false;
     std::chrono::steady_clock::time_point lastRedraw_;
 };
 

@@ -105,8 +105,9 @@ struct WindowState {
     int id = 0;            // unique among the windows of one screen
     std::string procedure; // BrwMCP
     std::string caption;
-    std::string action; // what a form is doing: "Adiciona Movimiento"
-    int focus = 0;      // the id of a control, or 0
+    std::string action;  // what a form is doing: "Adiciona Movimiento"
+    int focus = 0;       // the id of a control, or 0
+    bool unfold = false; // the focused drop list shows its items, once the window waits
     ControlState root;
 };
 
