@@ -3,11 +3,13 @@
 #include "desktop/list_view.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QTabBar>
 #include <QTranslator>
 
 #include <map>
@@ -111,20 +113,44 @@ public:
             return 6;
         if (metric == PM_FocusFrameHMargin && dynamic_cast<const ListView*>(widget))
             return 5;
+        // Room for the mark of the focus, which the header and scroll bars would cover.
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractScrollArea*>(widget))
+            return 2;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
-    // Fusion marks the focus on a button faintly, or not at all, and a default button alike: a user who works
-    // by keyboard must see what Enter or the space bar will press.
+    // A user who works by keyboard must see where Enter, a letter or F4 goes. Fusion marks the focus faintly
+    // or not at all, and on drop lists and tabs only once the user has pressed Tab in that window.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
         const bool button = qobject_cast<const QAbstractButton*>(widget);
-        if (element != PE_FrameFocusRect || !button)
+        const bool ownFocusRect =
+            element == PE_FrameFocusRect && (button || qobject_cast<const QTabBar*>(widget));
+        if (!ownFocusRect)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
-        if (button &&
-            (element == PE_FrameFocusRect ||
-                (element == PE_PanelButtonCommand && option->state & State_HasFocus)))
+        const bool focused = option->state & State_HasFocus;
+        const bool marked = (element == PE_FrameFocusRect && button) ||
+            (focused &&
+                (element == PE_FrameLineEdit || (element == PE_PanelButtonCommand && button) ||
+                    (element == PE_Frame && qobject_cast<const QAbstractScrollArea*>(widget))));
+        if (marked)
+            markFocus(option->rect, option->palette, *painter);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_TabBarTab && option->state & State_HasFocus)
+            markFocus(option->rect, option->palette, *painter);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox && option->state & State_HasFocus)
             markFocus(option->rect, option->palette, *painter);
     }
 

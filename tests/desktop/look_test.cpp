@@ -1,38 +1,92 @@
 // What the program's look adds to Qt's own.
+#include "desktop/list_view.h"
 #include "desktop/look.h"
+#include "desktop/page_view.h"
 #include "drive/driver.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <gmock/gmock.h>
 
 namespace vorn {
 namespace {
 
-TEST(Look, FramesTheButtonThatHasTheFocusAndOnlyThatOne)
+// How many pixels of the row are in that colour.
+int countInRow(QWidget& widget, int row, const QColor& colour)
+{
+    const QImage image = widget.grab().toImage();
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += image.pixelColor(x, row) == colour;
+    return count;
+}
+
+int middle(QWidget& widget)
+{
+    return widget.height() / 2;
+}
+
+// Every kind of control that the focus can be on, as the windows make them: a user who works by keyboard must
+// see where Enter, a letter or F4 goes. Qt draws some of these marks faintly, and others only after the user
+// has pressed Tab in that very window, which a window that a procedure moves the focus in never sees.
+TEST(Look, MarksTheFocusOnEveryKindOfControlAndOnlyThere)
 {
     needQtApplication();
     adoptLook();
-    QWidget window;
-    auto* layout = new QHBoxLayout(&window);
-    auto* focused = new QPushButton("&Aceptar");
-    auto* other = new QPushButton("&Cancelar");
-    layout->addWidget(focused);
-    layout->addWidget(other);
-    window.show();
-    window.activateWindow();
-    focused->setFocus();
-    QApplication::processEvents();
-    ASSERT_TRUE(focused->hasFocus());
-
-    const std::string highlight = QApplication::palette().color(QPalette::Highlight).name().toStdString();
-    const auto leftEdge = [](QPushButton* button) {
-        const QImage image = button->grab().toImage();
-        return image.pixelColor(1, image.height() / 2).name().toStdString();
+    const auto tabs = [] {
+        auto* sheet = new QTabWidget;
+        sheet->addTab(new QWidget, "&Uno");
+        sheet->addTab(new QWidget, "&Dos");
+        return sheet;
     };
-    EXPECT_EQ(leftEdge(focused), highlight);
-    EXPECT_NE(leftEdge(other), highlight);
+    const auto tabsRow = [](QWidget& sheet) {
+        const QTabBar& bar = *static_cast<QTabWidget&>(sheet).tabBar();
+        return bar.mapTo(&sheet, bar.tabRect(0).center()).y();
+    };
+    const struct {
+        const char* kind;
+        std::function<QWidget*()> make;
+        std::function<int(QWidget&)> row; // that crosses the mark
+    } cases[] = {
+        {"button", [] { return new QPushButton("&Aceptar"); }, middle},
+        {"lookup button", [] { return new QPushButton("..."); }, middle},
+        {"check box", [] { return new QCheckBox("&Horizontal"); }, middle},
+        {"entry", [] { return new QLineEdit("2025"); }, middle},
+        {"drop list",
+            [] {
+                auto* dropList = new QComboBox;
+                dropList->addItems({"Impresora", "Disco"});
+                return dropList;
+            },
+            middle},
+        {"list", [] { return new ListView; }, middle},
+        {"pages", [] { return new PageView; }, middle},
+        {"tabs", tabs, tabsRow},
+    };
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    for (const auto& [kind, make, row] : cases) {
+        SCOPED_TRACE(kind);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        QWidget* focused = make();
+        QWidget* other = make();
+        layout->addWidget(focused);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        focused->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(focused->hasFocus() || focused->focusProxy()->hasFocus());
+
+        EXPECT_GE(countInRow(*focused, row(*focused), highlight), 2);
+        EXPECT_EQ(countInRow(*other, row(*other), highlight), 0);
+    }
 }
 
 } // namespace
