@@ -40,10 +40,11 @@ class PaymentVoucher : public AtTheDesk {
 protected:
     PaymentVoucher() { add("CIA", "COMPANIA,EMPRESA", {{"01", "Añil"}}); }
 
-    void call(const std::string& library, const std::string& procedure)
+    void call(const std::string& library, const std::string& procedure, bool withPrinter = true)
     {
-        user.start([library, procedure, file = user.path("printed.pdf")](Context& host) {
-            ScreenWithPrinter screen(host.screen, file);
+        user.start([=, file = user.path("printed.pdf")](Context& host) {
+            ScreenWithPrinter printer(host.screen, file);
+            Screen& screen = withPrinter ? printer : host.screen;
             Context context(
                 {host.db, screen, host.shell, host.clock, host.errors, host.settings, host.translator}, host);
             context.QTX = {"A", "B"};
@@ -76,6 +77,19 @@ TEST_P(PaymentVoucher, PrintsEachVoucherOnItsOwnPageWithItsOwnTotals)
             Not(HasSubstr("9999"))));
     EXPECT_THAT(
         text.substr(text.find('\f')), AllOf(HasSubstr("No. CE 000002"), HasSubstr("Totales : 7.00 0.00")));
+}
+
+TEST_P(PaymentVoucher, WithoutAPrinterGoesToAPdf)
+{
+    add("MCP", "COMPANIA,MCPCNS,COMPROBANTE,DOCUMENTO", {{"01", "A", "CE", "000001"}});
+    call("ZUP42.Dll", "ZUP42@F", false);
+    user.press("?PRINT");
+    EXPECT_THAT(user.answer("Yes"), HasSubstr("ninguna impresora"));
+    user.type("?ARCHIVO", user.path("egreso.pdf"));
+    user.press("?OK");
+    user.answer();
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_THAT(textOfPdf(user.path("egreso.pdf")), HasSubstr("No. CE 000001"));
 }
 
 TEST_P(PaymentVoucher, AWrongLibraryOrProcedureIsNamed)

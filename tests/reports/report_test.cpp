@@ -1,5 +1,6 @@
 #include "conventions/report.h"
 #include "dictionary/third_parties.h"
+#include "platform/runtime/output_file.h"
 #include "reprocessing/procedures.h"
 #include "suite/report_output.h"
 #include "support/files.h"
@@ -69,9 +70,37 @@ TEST_P(Reports, DiscoWritesThePdfWhenTheUserPrintsAndLeavesThePrinterAlone)
     user.choose("?WEX:DESTINO", "Impresora");
     user.press("?OK");
     user.key("Ctrl+P");
-    EXPECT_THAT(user.answer(), HasSubstr("ninguna impresora"));
+    EXPECT_THAT(user.answer("No"), HasSubstr("ninguna impresora"));
     user.press("?CLOSE");
     EXPECT_THAT(textOfPdf(user.path("r.pdf")), HasSubstr("000120"));
+}
+
+TEST_P(Reports, WithoutAPrinterThePagesGoToAPdfIfTheUserWishes)
+{
+    const std::string file = user.path("sin impresora.pdf");
+    writeFile(file, "de antes");
+    startReport(120);
+    user.choose("?WEX:DESTINO", "Impresora");
+    user.press("?OK");
+    user.press("?PRINT");
+    EXPECT_EQ(user.messageBox().buttons, (Texts{"Yes", "No"}));
+    EXPECT_THAT(user.answer("No"), StartsWith("No hay ninguna impresora instalada."));
+    EXPECT_THAT(user.caption(), StartsWith("Vista Previa"));
+
+    user.press("?PRINT");
+    user.answer("Yes");
+    EXPECT_EQ(user.text("?ARCHIVO"), documentsFolder() + "Cuentas No Encontradas.pdf");
+    user.type("?ARCHIVO", file);
+    user.press("?OK");
+    EXPECT_THAT(user.answer("No"), HasSubstr("ya existe"));
+    EXPECT_EQ(contentsOf(file), "de antes");
+    user.press("?OK");
+    user.answer("Yes");
+    EXPECT_THAT(user.answer(), HasSubstr(file));
+    EXPECT_EQ(user.response(), Response::completed);
+    EXPECT_THAT(textOfPdf(file),
+        AllOf(StartsWith("Compañía Añil Pagina : 1\nCuentas No Encontradas"), HasSubstr("Pagina : 3"),
+            HasSubstr("9901 CE 000120")));
 }
 
 TEST_P(Reports, TheDialogsSettingsReachThePages)

@@ -6,6 +6,7 @@
 #include "platform/runtime/page_devices.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vorn {
 namespace {
@@ -20,6 +21,55 @@ std::vector<Item> zoomItems()
         items.emplace_back(fmt::format("{} %", zoom), zoom);
     return items;
 }
+
+// Asks where the pages go, and writes them there.
+class PdfFileWindow : public WindowManager {
+public:
+    PdfFileWindow(RuntimeContext& context, const Document& document)
+        : WindowManager(context, "PdfFileWindow"), document_(document)
+    {
+        std::string name = document.title.empty() ? "Reporte" : document.title;
+        std::ranges::replace(name, '/', '-');
+        LOC.ARCHIVO = documentsFolder() + name + ".pdf";
+    }
+
+    std::string file() const { return LOC.ARCHIVO; }
+
+private:
+    struct Locals : Record {
+        VORN_RECORD(Locals, "LOC");
+        VORN_TEXT(ARCHIVO, 4096);
+    };
+
+    Control layout() override
+    {
+        return window("Guardar en PDF", entry(LOC.ARCHIVO, "A&rchivo :", "@s60").named("?ARCHIVO").required(),
+            buttons(okButton("&Guardar"), cancelButton()));
+    }
+
+    bool takeCompleted() override
+    {
+        if (std::error_code unreadable; std::filesystem::exists(file(), unreadable) && !mayReplace())
+            return false;
+        try {
+            writePdf(document_, file());
+            return true;
+        } catch (const OutputError& error) {
+            refuseField(control("?ARCHIVO"), error.what(), "Guardar en PDF", MessageIcon::exclamation);
+            return false;
+        }
+    }
+
+    bool mayReplace() const
+    {
+        return Button::yes ==
+            runtime().screen.message({"El archivo " + file() + " ya existe.\n¿Desea reemplazarlo?",
+                "Guardar en PDF", MessageIcon::question, {Button::yes, Button::no}, Button::no});
+    }
+
+    const Document& document_;
+    Locals LOC;
+};
 
 } // namespace
 
@@ -102,10 +152,25 @@ bool PrintPreviewClass::takeCompleted()
 
     const PrintResult result = runtime().screen.print(document_, target_.copies);
     if (result == PrintResult::noPrinter)
-        return refuse("No hay ninguna impresora instalada.");
+        return offerPdf();
     if (result == PrintResult::failed)
         return refuse("La impresora no recibió todas las páginas.");
     return result == PrintResult::printed;
+}
+
+// A machine without a printer can still hand the pages on.
+bool PrintPreviewClass::offerPdf()
+{
+    const Button answer = runtime().screen.message(
+        {"No hay ninguna impresora instalada.\n¿Desea guardar las páginas en un archivo PDF?", "Imprimir",
+            MessageIcon::question, {Button::yes, Button::no}});
+    if (answer != Button::yes)
+        return false;
+    PdfFileWindow saving(runtime(), *document_);
+    if (saving.run() != Response::completed)
+        return false;
+    message("Las páginas quedaron en " + saving.file(), "Imprimir", MessageIcon::information);
+    return true;
 }
 
 void PrintPreviewClass::kill()

@@ -10,8 +10,8 @@ struct PrintTarget {
     std::string pdfFile; // when given, it takes the place of the printer
 };
 
-// Completes once the pages have been printed. When they cannot be it says why and stays open, since the run
-// that made them may be impossible to repeat.
+// Completes once the pages have been printed, or written to a PDF where there is no printer. When they cannot
+// be it says why and stays open, since the run that made them may be impossible to repeat.
 class PrintPreviewClass : public WindowManager {
 public:
     PrintPreviewClass(RuntimeContext& context, Document document, PrintTarget target = {});
@@ -25,6 +25,7 @@ private:
 
     Control layout() override;
     bool takeCompleted() override;
+    bool offerPdf();
     void kill() override;
 
     void alertKeys();
