@@ -38,7 +38,7 @@ Control HeaderForm::layout()
             row(entry(MCP.COMPANIA, "&Compañía:", "@s2").tip("Código de la Compañía").disabled(),
                 label("Periodo Contable :").named("?STRING3"), display(MCP.ANO), display(MCP.MES), spacer(),
                 display(MCP.MCPCNS)),
-            entry(MCP.COMPROBANTE, "&Comprobante:").tip("Clase de Comprobantes")
+            entry(MCP.COMPROBANTE, "&Comprobante:").tip("Clase de Comprobantes").required()
                 .lookup(lookupIn(voucherTypes(context)), "?CallLookup").beside(display(CBT.DESCRIPCION))
                 .onAccept([this] { CBT.fetchByKey(CBT.CBTLLAVE, {GLO.CIAUSR, MCP.COMPROBANTE}); }),
             entry(MCP.DOCUMENTO, "Nro &Documento :").tip("Clase de Documento").disabled(),

@@ -1,0 +1,46 @@
+#include "journal/journal_desk.h"
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+
+class HeaderForm : public JournalDesk {
+protected:
+    Texts headers() { return rows("SELECT MCPCNS, COMPROBANTE, DOCUMENTO FROM MCP ORDER BY MCPCNS"); }
+    // Of its header, then of its lines.
+    Texts voucher(const std::string& MCPCNS)
+    {
+        return rows("SELECT COMPROBANTE, DOCUMENTO FROM MCP WHERE MCPCNS = '" + MCPCNS +
+            "' UNION ALL SELECT DISTINCT COMPROBANTE, DOCUMENTO FROM MCH WHERE MCPCNS = '" + MCPCNS + "'");
+    }
+};
+VORN_ON_BOTH_ENGINES(HeaderForm);
+
+TEST_P(HeaderForm, ABlankVoucherTypeIsRefusedInANewAndInAChangedHeader)
+{
+    const Texts before = headers();
+    openPeriod(user, 3);
+    user.press("?Insert:2");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), "Falta un dato obligatorio.\n\nComprobante");
+    EXPECT_EQ(user.focus(), "?MCP:COMPROBANTE");
+    user.key("Escape");
+
+    user.type("?MCP:COMPROBANTE", "CE");
+    ASSERT_EQ(user.current("?BROWSE:1", "Documento"), "000005");
+    user.key("Enter");
+    user.type("?MCP:COMPROBANTE", "");
+    EXPECT_EQ(user.procedure(), "SLCCBT");
+    user.key("Escape");
+    EXPECT_EQ(user.focus(), "?MCP:COMPROBANTE");
+    user.keys("{Enter}{Escape}");
+    EXPECT_EQ(user.focus(), "?MCP:COMPROBANTE");
+    user.key("Escape");
+    EXPECT_EQ(user.procedure(), "BrwMCP");
+    EXPECT_EQ(headers(), before);
+    EXPECT_THAT(voucher("0101202503033378000"), ElementsAre("CE|000005", "CE|000005"));
+}
+
+} // namespace
+} // namespace vorn
