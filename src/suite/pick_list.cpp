@@ -49,11 +49,30 @@ private:
     BrowseClass rows_;
 };
 
+// Codes are kept in capitals: one typed in small letters opens the list at its row.
+void keepCodeAsKept(PickList& list)
+{
+    Record& buffer = list.file.buffer();
+    Field& code = buffer.field(buffer.layout().position(list.columns.front().field.column().name));
+    const std::string typed = code.value().text();
+    if (typed == upper(typed) || list.file.lookupByKey(list.key))
+        return;
+    code.set(upper(typed));
+    if (!list.file.lookupByKey(list.key))
+        code.set(typed);
+}
+
 } // namespace
 
 Response pick(Context& context, std::string name, PickList list)
 {
-    return PickListWindow(context, std::move(name), std::move(list)).run();
+    Record& buffer = list.file.buffer();
+    const Row asCalled = buffer.values();
+    keepCodeAsKept(list);
+    const Response response = PickListWindow(context, std::move(name), std::move(list)).run();
+    if (response != Response::completed)
+        buffer.setValues(asCalled);
+    return response;
 }
 
 Field* companyColumn(Record& record)

@@ -42,5 +42,20 @@ TEST_P(HeaderForm, ABlankVoucherTypeIsRefusedInANewAndInAChangedHeader)
     EXPECT_THAT(voucher("0101202503033378000"), ElementsAre("CE|000005", "CE|000005"));
 }
 
+TEST_P(HeaderForm, ATypeInSmallLettersIsFoundInTheList)
+{
+    openPeriod(user, 3);
+    user.press("?Insert:2");
+    user.type("?MCP:COMPROBANTE", "ce");
+    ASSERT_EQ(user.procedure(), "SLCCBT");
+    EXPECT_EQ(user.current("?BROWSE:1", "Comprobante"), "CE");
+    user.key("Enter");
+    EXPECT_EQ(user.text("?MCP:COMPROBANTE"), "CE");
+    user.type("?MCP:COMPROBANTE", "zz");
+    user.key("Escape");
+    EXPECT_EQ(user.text("?MCP:COMPROBANTE"), "zz");
+    user.key("Escape");
+}
+
 } // namespace
 } // namespace vorn
