@@ -1,4 +1,6 @@
+#include "dictionary/context.h"
 #include "journal/journal_desk.h"
+#include "journal/procedures.h"
 
 namespace vorn {
 namespace {
@@ -55,6 +57,37 @@ TEST_P(HeaderForm, ATypeInSmallLettersIsFoundInTheList)
     user.key("Escape");
     EXPECT_EQ(user.text("?MCP:COMPROBANTE"), "zz");
     user.key("Escape");
+}
+
+// It saves nothing, so what is typed need not be found.
+TEST_P(HeaderForm, OkClosesAViewWhateverIsTyped)
+{
+    const struct {
+        std::function<Response(Context&)> form;
+        const char* entry;
+    } cases[] = {
+        {[](Context& context) { return FrmMCP(context, "2025", "03"); }, "?MCP:COMPROBANTE"},
+        {[](Context& context) { return FrmMCH(context, MCHRecord()); }, "?MCH:CUENTA"},
+    };
+    for (const auto& [form, entry] : cases) {
+        user.start(
+            [&form](Context& context) {
+                auto& MCP = context.file<MCPRecord>();
+                auto& MCH = context.file<MCHRecord>();
+                MCP.fetchByKey(MCP.MCPLLAVE, {"01", "0101202503033378000"});
+                MCH.fetchByKey(MCH.MCHLLAVE, {"01", MCP.MCPCNS});
+                return form(context);
+            },
+            Request::view);
+        ASSERT_EQ(user.action(), "View Record");
+        user.type(entry, "ZZ");
+        EXPECT_EQ(user.focus(), entry);
+        user.press("?OK");
+        EXPECT_EQ(user.response(), Response::cancelled) << entry;
+    }
+    EXPECT_THAT(
+        rows("SELECT 1 FROM MCP WHERE COMPROBANTE = 'ZZ' UNION SELECT 1 FROM MCH WHERE CUENTA = 'ZZ'"),
+        IsEmpty());
 }
 
 } // namespace

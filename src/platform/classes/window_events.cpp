@@ -248,7 +248,10 @@ bool WindowManager::press(Control& button)
     if (!button.usable())
         return false;
     const bool besideTyped = button.isSideButton() && button->parent == model_->focus();
-    const bool leavesTyped = button->role == Role::cancel || button->role == Role::help || besideTyped;
+    // A window that only views saves nothing, so what was typed there need not be found.
+    const bool closesView = button->role == Role::ok && request_ == Request::view;
+    const bool leavesTyped =
+        button->role == Role::cancel || button->role == Role::help || besideTyped || closesView;
     if (!leavesTyped && (!acceptTyped() || !button.usable()))
         return true;
 
