@@ -85,7 +85,7 @@ private:
 
     Response updateVoucher(Request request)
     {
-        const Response response = updateHeader(request, HeaderForm::OnTypeChange::renumber);
+        const Response response = updateHeader(request);
         // A search would hide the new voucher, and the lines entered next would go to another.
         if (request == Request::insert && response == Response::completed)
             dropSearches();

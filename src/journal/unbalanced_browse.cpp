@@ -16,8 +16,7 @@ class UnbalancedBrowse : public VoucherBrowse {
 public:
     explicit UnbalancedBrowse(Context& context) : VoucherBrowse(context, "Vorn1:BrwMCPdesc", Period::working)
     {
-        vouchers_.onUpdate(
-            [this](Request request) { return updateHeader(request, HeaderForm::OnTypeChange::keepNumber); });
+        vouchers_.onUpdate([this](Request request) { return updateHeader(request); });
         lines_.onUpdate([this](Request request) { return updateLine(request); });
     }
 

@@ -73,12 +73,14 @@ std::vector<Control> VoucherBrowse::lineButtons(const Restriction& restrict)
     return buttons;
 }
 
-Response VoucherBrowse::updateHeader(Request request, HeaderForm::OnTypeChange onTypeChange)
+Response VoucherBrowse::updateHeader(Request request)
 {
     if (request == Request::remove)
         return Response::cancelled;
-    const Response response =
-        dispatch([&](Context&) { return HeaderForm(context, year_, month_, onTypeChange).run(); }, request);
+    const auto form = [this](Context&) {
+        return HeaderForm(context, year_, month_, HeaderForm::OnTypeChange::renumber).run();
+    };
+    const Response response = dispatch(form, request);
     lines_.markStale();
     return response;
 }

@@ -40,7 +40,8 @@ protected:
     std::vector<Control> voucherButtons(const Restriction& restrict);
     std::vector<Control> lineButtons(const Restriction& restrict);
 
-    Response updateHeader(Request request, HeaderForm::OnTypeChange onTypeChange);
+    // A voucher whose type is changed takes a number of its new type at once, and its lines follow.
+    Response updateHeader(Request request);
 
     Locals LOC;
     TextField& year_;

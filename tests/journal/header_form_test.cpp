@@ -90,5 +90,41 @@ TEST_P(HeaderForm, OkClosesAViewWhateverIsTyped)
         IsEmpty());
 }
 
+// Both browses give a voucher whose type changes a number of its new type, and its lines follow.
+TEST_P(HeaderForm, ATypeChangedInEitherBrowseTakesANewNumber)
+{
+    const std::string energy = "0101202503203432000"; // NC 000002, listed while its totals disagree
+    db.execute("UPDATE MCP SET TOTALCREDITO = 0 WHERE MCPCNS = ?", {energy});
+    const struct {
+        std::string browse;
+        std::string MCPCNS;
+        std::string from;
+        std::string number;
+    } cases[] = {
+        {"BrwMCPdesc", energy, "000002", "000008"}, {"BrwMCP", "0101202503173414000", "000001", "000009"}};
+    for (const auto& [browse, MCPCNS, from, number] : cases) {
+        openPeriod(user, 3, browse);
+        user.type("?LOC:DOCUMENTO", from);
+        if (browse == "BrwMCPdesc")
+            user.press("?Button10");
+        ASSERT_EQ(user.current("?BROWSE:1", "Documento"), from) << browse;
+        user.press("?Change:2");
+        user.type("?MCP:COMPROBANTE", "CE");
+        user.press("?OK");
+        EXPECT_EQ(user.procedure(), browse);
+        EXPECT_THAT(voucher(MCPCNS), ElementsAre("CE|" + number, "CE|" + number)) << browse;
+        for (const std::string& document : {from, number}) {
+            EXPECT_THAT(rows("SELECT COUNT(*) FROM MCP WHERE COMPANIA = '01' AND COMPROBANTE = 'CE' AND ANO "
+                             "= '2025' AND "
+                             "DOCUMENTO = '" +
+                            document + "'"),
+                ElementsAre("1"))
+                << browse << " " << document;
+        }
+        user.key("Escape");
+    }
+    db.execute("UPDATE MCP SET TOTALCREDITO = TOTALDEBITO WHERE MCPCNS = ?", {energy});
+}
+
 } // namespace
 } // namespace vorn
