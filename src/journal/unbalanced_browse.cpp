@@ -2,7 +2,10 @@
 #include "conventions/carriers.h"
 #include "journal/procedures.h"
 #include "journal/voucher_browse.h"
+#include "platform/runtime/text.h"
 #include "suite/saving.h"
+
+#include <map>
 
 namespace vorn {
 namespace {
@@ -12,12 +15,16 @@ std::string differInCents(std::string_view debits, std::string_view credits)
     return fmt::format("ROUND({} * 100) <> ROUND({} * 100)", debits, credits);
 }
 
+// Whatever side is not "DB", trailing blanks aside, is a credit.
+constexpr const char* debitLine = "RTRIM(TIPO) = 'DB'";
+
 class UnbalancedBrowse : public VoucherBrowse {
 public:
     explicit UnbalancedBrowse(Context& context) : VoucherBrowse(context, "Vorn1:BrwMCPdesc", Period::working)
     {
         vouchers_.onUpdate([this](Request request) { return updateHeader(request); });
         lines_.onUpdate([this](Request request) { return updateLine(request); });
+        vouchers_.onRow([this] { showSums(); });
     }
 
 private:
@@ -26,8 +33,8 @@ private:
         const std::vector<BrowseColumn> voucherColumns{
             {"Comprobante", MCP.COMPROBANTE, "@s20"},
             {"Documento", MCP.DOCUMENTO, "@s20"},
-            {"Total Debito", MCP.TOTALDEBITO, "@n-21.2"},
-            {"Total Credito", MCP.TOTALCREDITO, "@n-21.2"},
+            {"Total Debito", SUMS.DEBITOS, "@n-21.2"},
+            {"Total Credito", SUMS.CREDITOS, "@n-21.2"},
             {"Lote", MCP.LOTE, "@s20"},
             {"Fecha Contable", MCP.FECHACTABLE, "@d6."},
             {"Consecutivo", MCP.MCPCNS, "@s16"},
@@ -72,30 +79,32 @@ private:
         period_.readClosingDate();
         if (!chosen)
             return;
-        if (!rights().viewOnly())
-            storeUnequalSums();
+        workOutSums();
         listDocuments("");
         select(control("?BROWSE:1"));
     }
 
-    // A voucher whose lines do not balance is listed whatever its header said.
-    void storeUnequalSums()
+    // A voucher whose lines do not balance is listed whatever its header says. The header of each is put
+    // right for a user who may change rows; for another, the list shows the sums without writing them.
+    void workOutSums()
     {
         LOC.DSC = "Buscando Documentos...";
         redraw();
-        const std::string sums = fmt::format("SELECT MCPCNS, {} AS DEBITOS, {} AS CREDITOS FROM MCH",
-                                     db.exactSum("CASE WHEN TIPO = 'DB' THEN VALOR ELSE 0 END"),
-                                     db.exactSum("CASE WHEN TIPO = 'DB' THEN 0 ELSE VALOR END")) +
-            sql(" WHERE COMPANIA = {} AND ANO = {} AND MES = {} GROUP BY MCPCNS", GLO.CIAUSR, GLO.ANO,
-                GLO.MES);
+        unbalanced_.clear();
         const std::string statement =
-            fmt::format("UPDATE MCP SET TOTALDEBITO = DEBITOS, TOTALCREDITO = CREDITOS FROM ({}) AS SUMAS"
-                        " WHERE MCP.COMPANIA = {} AND MCP.MCPCNS = SUMAS.MCPCNS AND {}",
-                sums, FNSQLFMT(GLO.CIAUSR), differInCents("DEBITOS", "CREDITOS"));
+            fmt::format("SELECT MCPCNS, {}, {} FROM MCH",
+                db.exactSum(fmt::format("CASE WHEN {} THEN VALOR ELSE 0 END", debitLine)),
+                db.exactSum(fmt::format("CASE WHEN {} THEN 0 ELSE VALOR END", debitLine))) +
+            sql(" WHERE COMPANIA = {} AND ANO = {} AND MES = {} GROUP BY MCPCNS ORDER BY MCPCNS", GLO.CIAUSR,
+                GLO.ANO, GLO.MES);
         try {
-            Transaction transaction = beginSave(db, GLO.CIAUSR);
-            WDUM(context).send(statement);
-            transaction.commit();
+            for (const Row& sums : WQBS(context).rows(statement)) {
+                const Sums voucher{Amount(sums[1].real()), Amount(sums[2].real())};
+                if (!sameToTheCent(voucher.debits, voucher.credits))
+                    unbalanced_.emplace(sums[0].text(), voucher);
+            }
+            if (mayChangeRows())
+                storeUnbalancedSums();
         } catch (const SqlError& error) {
             context.screen.copyToClipboard(statement);
             message(fmt::format("{} {}", error.what(), statement));
@@ -103,11 +112,41 @@ private:
         LOC.DSC.clear();
     }
 
+    bool mayChangeRows() const { return request() != Request::view && rights().mayChange(); }
+
+    // After which the headers say what the lines do.
+    void storeUnbalancedSums()
+    {
+        std::vector<Parameters> updates;
+        for (const auto& [MCPCNS, voucher] : unbalanced_)
+            updates.push_back({voucher.debits, voucher.credits, GLO.CIAUSR, MCPCNS});
+        Transaction transaction = beginSave(db, GLO.CIAUSR);
+        if (!updates.empty())
+            db.executeMany(
+                "UPDATE MCP SET TOTALDEBITO = ?, TOTALCREDITO = ? WHERE COMPANIA = ? AND MCPCNS = ?",
+                updates);
+        transaction.commit();
+        unbalanced_.clear();
+    }
+
     void listDocuments(std::string_view beginning)
     {
-        vouchers_.setFilter(
-            differInCents("TOTALDEBITO", "TOTALCREDITO") + " AND " + sqlBeginsWith("DOCUMENTO", beginning));
+        std::string unbalanced = differInCents("TOTALDEBITO", "TOTALCREDITO");
+        if (!unbalanced_.empty()) {
+            std::vector<std::string> ids;
+            for (const auto& entry : unbalanced_)
+                ids.push_back(FNSQLFMT(entry.first));
+            unbalanced = fmt::format("({} OR MCPCNS IN ({}))", unbalanced, join(ids, ", "));
+        }
+        vouchers_.setFilter(unbalanced + " AND " + sqlBeginsWith("DOCUMENTO", beginning));
         reset(true);
+    }
+
+    void showSums()
+    {
+        const auto found = unbalanced_.find(MCP.MCPCNS.text());
+        SUMS.DEBITOS = found != unbalanced_.end() ? found->second.debits : MCP.TOTALDEBITO.amount();
+        SUMS.CREDITOS = found != unbalanced_.end() ? found->second.credits : MCP.TOTALCREDITO.amount();
     }
 
     Response updateLine(Request request)
@@ -118,6 +157,20 @@ private:
             vouchers_.refreshCurrent();
         return response;
     }
+
+    struct Sums {
+        Amount debits;
+        Amount credits;
+    };
+    struct Shown : Record {
+        VORN_RECORD(Shown, "LOC");
+        VORN_REAL(DEBITOS);
+        VORN_REAL(CREDITOS);
+    };
+
+    Shown SUMS;
+    // By voucher, those that the lines leave out of balance and whose headers have not been put right.
+    std::map<std::string, Sums> unbalanced_;
 };
 
 } // namespace

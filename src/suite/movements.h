@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/runtime/amount.h"
+#include "platform/runtime/text.h"
 #include "suite/key_table.h"
 
 #include <array>
@@ -49,8 +50,8 @@ struct Movement {
     Amount debits;
     Amount credits;
 
-    // Whatever is not "DB" is a credit.
-    void add(std::string_view side, Amount amount) { (side == "DB" ? debits : credits) += amount; }
+    // Whatever is not "DB", trailing blanks aside, is a credit.
+    void add(std::string_view side, Amount amount) { (clip(side) == "DB" ? debits : credits) += amount; }
     Movement& operator+=(const Movement& other);
     Amount net() const { return debits - credits; }
     bool operator==(const Movement&) const = default;

@@ -1,5 +1,6 @@
 #include "support/auditor.h"
 
+#include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 
 #include <fmt/format.h>
@@ -25,9 +26,10 @@ struct Sums {
     Money credits = 0;
     Money opening = 0;
 
+    // Whatever side is not "DB", trailing blanks aside, is a credit.
     void add(const Value& side, const Value& amount)
     {
-        (side.text() == "DB" ? debits : credits) += amount.real();
+        (clip(side.text()) == "DB" ? debits : credits) += amount.real();
     }
 };
 
