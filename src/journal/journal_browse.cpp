@@ -70,6 +70,7 @@ private:
         select(control(MCP.COMPROBANTE));
         context.QTX.clear();
         reportsNumbering_ = isOn(context, parameters::rptRRU);
+        roundsToUnits_ = isOn(context, parameters::roundMCH);
         mayEditClosingPeriod_ = isOn(context, parameters::editarMes13);
         format_ = textOf(context, parameters::formatoEG);
         loadSuppliesGrouping(*this);
@@ -132,7 +133,7 @@ private:
             return Response::cancelled;
         try {
             Transaction transaction = beginSave(db, GLO.CIAUSR);
-            saveLine(context, Request::remove, MCHRecord(MCH));
+            saveLine(context, Request::remove, MCHRecord(MCH), roundsToUnits_);
             transaction.commit();
             return Response::completed;
         } catch (const std::runtime_error& refusal) {
@@ -142,6 +143,7 @@ private:
     }
 
     bool reportsNumbering_ = false;
+    bool roundsToUnits_ = false;
     bool mayEditClosingPeriod_ = false;
     std::string format_;
 };

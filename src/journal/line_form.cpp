@@ -1,5 +1,6 @@
 #include "journal/line_form.h"
 
+#include "conventions/parameters.h"
 #include "journal/line_posting.h"
 #include "platform/runtime/text.h"
 #include "suite/identifiers.h"
@@ -78,6 +79,7 @@ bool LineForm::prepare()
         return false;
     }
     Form::prepare();
+    roundsToUnits_ = isOn(context, parameters::roundMCH);
     if (MCH.TABLA.blank() && (request() == Request::insert || request() == Request::change))
         takeHeaderReferences();
     setUpAccount();
@@ -134,7 +136,7 @@ bool LineForm::prepareSave()
 
 void LineForm::save()
 {
-    saveLine(context, request(), MCHANTERIOR);
+    saveLine(context, request(), MCHANTERIOR, roundsToUnits_);
 }
 
 } // namespace vorn

@@ -28,7 +28,9 @@ protected:
     File<MCHRecord>& MCH = useTable();
     File<MCPRecord>& MCP = useTable();
     File<CUERecord>& CUE = useTable();
-    LineWithholding withholding_{*this};
+    // "MCH:RoundMCH", read when the form starts.
+    bool roundsToUnits_ = false;
+    LineWithholding withholding_{*this, roundsToUnits_};
     LineDimensions dimensions_;
 
 private:

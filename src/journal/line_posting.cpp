@@ -1,13 +1,12 @@
 #include "journal/line_posting.h"
 
-#include "conventions/parameters.h"
 #include "suite/identifiers.h"
 #include "suite/posting.h"
 #include "suite/voucher_totals.h"
 
 namespace vorn {
 
-void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR)
+void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR, bool roundsToUnits)
 {
     auto& MCH = context.file<MCHRecord>();
     auto& MCP = context.file<MCPRecord>();
@@ -31,7 +30,7 @@ void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR)
         DOMUZ::CONTROLCUENTAS(
             context, request, request == Request::change ? previousValues(MCHANTERIOR) : PCTORecord());
     }
-    rewriteVoucherTotals(context, MCH.MCPCNS, {.wholeUnits = isOn(context, parameters::roundMCH)});
+    rewriteVoucherTotals(context, MCH.MCPCNS, {.wholeUnits = roundsToUnits});
 }
 
 } // namespace vorn

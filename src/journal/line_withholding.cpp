@@ -1,7 +1,5 @@
 #include "journal/line_withholding.h"
 
-#include "conventions/parameters.h"
-
 namespace vorn {
 namespace {
 
@@ -100,7 +98,7 @@ void LineWithholding::compute()
 {
     if (RET.MINIMO >= MCH.VALORBASE)
         form_.message("Valor de la Base Por Debajo del Minimo", "Revise", MessageIcon::information);
-    if (!isOn(form_.context, parameters::roundMCH)) {
+    if (!roundsToUnits_) {
         MCH.VALOR = withheld(MCH.VALORBASE, MCH.PORCENTAJE);
     } else if (MCH.PORCENTAJE > 0) {
         MCH.VALOR = withheld(MCH.VALORBASE, MCH.PORCENTAJE);

@@ -10,7 +10,10 @@ namespace vorn {
 
 class LineWithholding {
 public:
-    explicit LineWithholding(Procedure& form) : form_(form) {}
+    // `roundsToUnits` is "MCH:RoundMCH" as the form read it when it started.
+    LineWithholding(Procedure& form, const bool& roundsToUnits) : form_(form), roundsToUnits_(roundsToUnits)
+    {
+    }
 
     Control conceptEntry();
     Control baseEntry(std::string prompt);
@@ -30,6 +33,7 @@ private:
     void remember();
 
     Procedure& form_;
+    const bool& roundsToUnits_;
     File<MCHRecord>& MCH = form_.useTable();
     File<RETRecord>& RET = form_.useTable();
     bool applies_ = false;

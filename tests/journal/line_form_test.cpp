@@ -92,13 +92,23 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
     fillLine(user, {{"CUENTA", "236530"}, {"VALORBASE", "1345000"}});
     EXPECT_EQ(user.answer(), "Valor de la Base Por Debajo del Minimo");
     EXPECT_EQ(user.text("?MCH:VALOR"), "47,075.00");
+    user.key("Escape");
+    // The rounding is the one in force when the form opened.
     for (const auto& [rounding, rate, base, amountShown, baseShown] : cases) {
         setParameter("MCH:RoundMCH", rounding);
-        fillLine(user, {{"VALORBASE", "3000000"}, {"PORCENTAJE", rate}, {"VALORBASE", base}});
+        user.press("?Insert");
+        setParameter("MCH:RoundMCH", *rounding == '0' ? "1" : "0");
+        fillLine(user,
+            {{"CUENTA", "236530"}, {"VALORBASE", "3000000"}, {"PORCENTAJE", rate}, {"VALORBASE", base}});
         EXPECT_EQ(user.text("?MCH:VALOR"), amountShown);
         EXPECT_EQ(user.text("?MCH:VALORBASE"), baseShown);
+        user.key("Escape");
     }
 
+    setParameter("MCH:RoundMCH", "0");
+    user.press("?Insert");
+    fillLine(user,
+        {{"CUENTA", "236530"}, {"VALORBASE", "3000000"}, {"PORCENTAJE", "2.5"}, {"VALORBASE", "1999980"}});
     user.press("?Button17");
     user.keys("HONO{Enter}");
     EXPECT_EQ(user.text("?MCH:VALOR"), "199,998.00");
@@ -110,6 +120,23 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
     user.press("?OK");
     EXPECT_THAT(savedLines("VALOR, CPTORETEN, VALORBASE, PORCENTAJE"),
         ElementsAre("80000|SERV|1999980|4", "80000||0|0"));
+}
+
+// So are the totals that its save writes.
+TEST_P(LineForm, TheVoucherIsTotalledAsTheFormThatSavedTheLineWasOpened)
+{
+    const std::string totals = "SELECT TOTALDEBITO FROM MCP WHERE MES = '05'";
+    openNewLine();
+    setParameter("MCH:RoundMCH", "1");
+    fillLine(user, {{"CUENTA", "110505"}, {"VALOR", "10.60"}});
+    user.press("?OK");
+    EXPECT_THAT(rows(totals), ElementsAre("10.6"));
+    setParameter("MCH:RoundMCH", "0");
+    fillLine(user, {{"VALOR", "0.70"}});
+    user.press("?OK");
+    user.key("Escape");
+    EXPECT_THAT(rows(totals), ElementsAre("11"));
+    setParameter("MCH:RoundMCH", "1");
 }
 
 TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)
