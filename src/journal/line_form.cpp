@@ -56,9 +56,14 @@ std::vector<Control> LineForm::referenceEntries()
     return entries;
 }
 
+// The account is checked before the fields that it asks for, which a summary account would ask for in vain.
 Control LineForm::closingButtons()
 {
-    return buttons(okButton().onAccept([this] { setUpAccount(); }), cancelButton("Cancelar"), helpButton());
+    const auto accountTakesLines = [this] {
+        setUpAccount();
+        return request() == Request::view || takesLines();
+    };
+    return buttons(okButton().check(accountTakesLines), cancelButton("Cancelar"), helpButton());
 }
 
 void LineForm::primeFields()
@@ -126,8 +131,13 @@ bool LineForm::prepareSave()
         MCH.FECHA_MDF = context.clock.now();
     }
     MCH.DIA = fmt::format("{:02}", MCH.FECHACTABLE.date().day());
-    // Only a detail account takes lines: on another, a line would leave its balance apart from the sum of the
-    // accounts under it. The account may have come with the line copied, or been refused and kept.
+    return true;
+}
+
+// Only a detail account takes lines: on another, a line would leave its balance apart from the sum of the
+// accounts under it. The account may have come with the line copied, or been refused and kept.
+bool LineForm::takesLines()
+{
     if (CUE.TIPO == "Detalle")
         return true;
     refuseField(control(MCH.CUENTA), "Cuenta debe ser de Detalle", "Revise", MessageIcon::information);

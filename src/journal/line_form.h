@@ -40,6 +40,7 @@ private:
     };
 
     void save() override;
+    bool takesLines();
     void takeAccount();
     void setUpAccount();
     void takeHeaderReferences();

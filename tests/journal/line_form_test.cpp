@@ -29,6 +29,12 @@ TEST_P(LineForm, OnlyADetailAccountTakesALine)
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
     user.press("?OK");
     EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle");
+    // One that carries a dimension is refused as such before the dimension is asked for.
+    fillLine(user, {{"CUENTA", "5105"}});
+    EXPECT_EQ(user.answer(), "Cuenta no es de Detalle");
+    user.press("?OK");
+    EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle");
+    EXPECT_EQ(user.focus(), "?MCH:CUENTA");
 
     fillLine(user, {{"CUENTA", "1110x"}});
     EXPECT_EQ(user.caption(), "Cuentas de Detalle");
