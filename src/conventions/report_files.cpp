@@ -7,6 +7,29 @@
 #include "suite/report_output.h"
 
 namespace vorn {
+namespace {
+
+// A text stays as it is, clipped, unless a reader would take it apart: then it is quoted, its quotes doubled.
+// Control characters other than line breaks have no place in the file.
+std::string csvField(std::string_view text)
+{
+    std::string field;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto code = static_cast<unsigned char>(text[at]);
+        const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+        const bool c1 = code == 0xC2 && next >= 0x80 && next < 0xA0;
+        if (c1)
+            ++at; // U+0080 to U+009F, which UTF-8 writes as 0xC2 and one byte below 0xA0
+        else if (code >= 0x20 ? code != 0x7F : code == '\n' || code == '\r')
+            field += text[at];
+    }
+    field.resize(clip(field).size());
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    return '"' + replaceAll(field, "\"", "\"\"") + '"';
+}
+
+} // namespace
 
 bool ReportFiles::start()
 {
@@ -25,7 +48,7 @@ void ReportFiles::addLine(const std::vector<Value>& values)
         if (value.type() == Type::real || value.type() == Type::integer)
             lines_ += (value.type() == Type::real ? amount : count).format(value);
         else
-            lines_ += clip(value.text());
+            lines_ += csvField(value.text());
         lines_ += ',';
     }
     lines_ += '\n';

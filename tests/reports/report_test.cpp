@@ -144,6 +144,28 @@ TEST_P(Reports, ArchivoHoldsALineForEachRowPrinted)
     }
 }
 
+// Any reader of comma-separated files takes back each text as it was, but for control characters.
+TEST_P(Reports, ArchivoQuotesATextOnlyWhenItMust)
+{
+    user.start([](Context& context) {
+        context.GLO.ANO = "2025";
+        context.GLO.MES = "03";
+        context.QCUEFALTA = {{"9901", "Caja, \"menor\"", "000001"},
+            {"9902", std::string("C\0E\x01\x7F\u0085", 7), "línea\r\nnueva"}};
+        return RptCueFalta(context);
+    });
+    sendTo("Archivo");
+    user.press("?CLOSE");
+    EXPECT_EQ(contentsOf(user.path("r.kzt")),
+        "9901,\"Caja, \"\"menor\"\"\",000001,\n9902,CE,\"línea\r\nnueva\",\n");
+    const std::string read = R"(import csv, json, sys
+for fields in csv.reader(open(sys.argv[1], newline="", encoding="utf-8")):
+    print(json.dumps(fields, ensure_ascii=False)))";
+    EXPECT_EQ(outputOf("python3 -c '" + read + "' " + user.path("r.kzt")),
+        "[\"9901\", \"Caja, \\\"menor\\\"\", \"000001\", \"\"]\n[\"9902\", \"CE\", \"línea\\r\\nnueva\", "
+        "\"\"]\n");
+}
+
 TEST_P(Reports, MetaFileAndEmailLeaveThePagesAndTheirBundle)
 {
     startReport(70);
