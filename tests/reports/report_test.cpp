@@ -166,6 +166,16 @@ for fields in csv.reader(open(sys.argv[1], newline="", encoding="utf-8")):
         "\"\"]\n");
 }
 
+// The pages declare the ANSI character set, so their texts are in its code page.
+TEST_P(Reports, APagePictureHoldsItsTextsInTheAnsiCodePage)
+{
+    db.execute("UPDATE CIA SET EMPRESA = ?", {"Añil – “Tienda” €"});
+    startReport(1);
+    sendTo("MetaFile");
+    user.press("?CLOSE");
+    EXPECT_THAT(contentsOf(user.path("r001.wmf")), HasSubstr("A\xF1il \x96 \x93Tienda\x94 \x80"));
+}
+
 TEST_P(Reports, MetaFileAndEmailLeaveThePagesAndTheirBundle)
 {
     startReport(70);

@@ -5,6 +5,9 @@
 #include <QBuffer>
 #include <QImage>
 
+#include <algorithm>
+#include <iterator>
+
 namespace vorn {
 namespace {
 
@@ -49,9 +52,24 @@ std::string colourBytes(Colour colour)
     return {static_cast<char>(colour >> 16), static_cast<char>(colour >> 8), static_cast<char>(colour), 0};
 }
 
-std::string latin1(std::string_view text)
+// The code page of the ANSI character set that the fonts declare: Latin-1, but for the printable characters
+// that it puts where Latin-1 has controls. Any other character becomes a question mark.
+std::string windows1252(std::string_view text)
 {
-    return QString::fromUtf8(QByteArrayView(text)).toLatin1().toStdString();
+    static constexpr char16_t from0x80[32] = {u'€', 0, u'‚', u'ƒ', u'„', u'…', u'†', u'‡', u'ˆ', u'‰', u'Š',
+        u'‹', u'Œ', 0, u'Ž', 0, 0, u'‘', u'’', u'“', u'”', u'•', u'–', u'—', u'˜', u'™', u'š', u'›', u'œ', 0,
+        u'ž', u'Ÿ'};
+    std::string bytes;
+    for (const char32_t character : QString::fromUtf8(QByteArrayView(text)).toUcs4()) {
+        const auto special = std::ranges::find(from0x80, character);
+        if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+            bytes += static_cast<char>(character);
+        else if (character != 0 && special != std::end(from0x80))
+            bytes += static_cast<char>(0x80 + (special - std::begin(from0x80)));
+        else
+            bytes += '?';
+    }
+    return bytes;
 }
 
 class MetafileWriter {
@@ -71,12 +89,12 @@ public:
     {
         const Typeface& typeface = document_.typeface;
         const int weight = typeface.bold || mark.kind == Mark::Kind::boldText ? 700 : 400;
-        std::string family = latin1(typeface.family).substr(0, 31);
+        std::string family = windows1252(typeface.family).substr(0, 31);
         family.resize(32);
         select(
             Function::createFont, words({-mark.height, 0, 0, 0, weight, typeface.italic, 0, 0, 0}) + family);
 
-        const std::string characters = latin1(text);
+        const std::string characters = windows1252(text);
         record(Function::textOut,
             words({std::ssize(characters)}) + wholeWords(characters) + words({mark.y, mark.x}));
     }
