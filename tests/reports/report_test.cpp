@@ -13,6 +13,7 @@ namespace vorn {
 namespace {
 
 using testing::AllOf;
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -118,7 +119,8 @@ TEST_P(Reports, TheDialogsSettingsReachThePages)
     sendTo("Disco");
     user.press("?PRINT");
 
-    EXPECT_THAT(outputOf("pdfinfo " + user.path("r")), HasSubstr("792 x 612 pts"));
+    EXPECT_THAT(outputOf("pdfinfo " + user.path("r")),
+        AllOf(HasSubstr("792 x 612 pts"), ContainsRegex("Pages: +2\n")));
     EXPECT_THAT(
         outputOf("pdffonts " + user.path("r")), AllOf(HasSubstr("Italic"), Not(HasSubstr("LiberationSans"))));
     EXPECT_THAT(outputOf("pdfimages -list " + user.path("r")), HasSubstr(" image "));

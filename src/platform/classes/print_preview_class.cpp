@@ -143,7 +143,7 @@ bool PrintPreviewClass::takeCompleted()
     };
     if (!target_.pdfFile.empty()) {
         try {
-            writePdf(*document_, target_.pdfFile);
+            writePdf(*document_, target_.pdfFile, target_.copies);
             return true;
         } catch (const OutputError& error) {
             return refuse(error.what());

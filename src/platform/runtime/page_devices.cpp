@@ -79,14 +79,17 @@ bool paintPages(QPagedPaintDevice& device, const Document& document, int first, 
     return painter.end();
 }
 
-void writePdf(const Document& document, const std::string& path)
+void writePdf(const Document& document, const std::string& path, int copies)
 {
     QBuffer contents;
     contents.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&contents);
     pdf.setTitle(QString::fromStdString(document.title));
     pdf.setPageLayout(pageLayout(document));
-    if (!paintPages(pdf, document, 1, static_cast<int>(document.pages.size())))
+    Document collated = document;
+    for (int copy = 1; copy < copies; ++copy)
+        collated.pages.insert(collated.pages.end(), document.pages.begin(), document.pages.end());
+    if (!paintPages(pdf, collated, 1, static_cast<int>(collated.pages.size())))
         throw OutputError(path, "No se pudieron dibujar las páginas.");
     writeFile(path, {contents.data().constData(), static_cast<std::size_t>(contents.size())});
 }

@@ -22,7 +22,7 @@ void paintPage(QPainter& painter, const Document& document, const Page& page, co
 // Pages `first` to `last`, counted from 1, on a printer or the like. False when the device failed.
 bool paintPages(QPagedPaintDevice& device, const Document& document, int first, int last);
 
-// Throws OutputError.
-void writePdf(const Document& document, const std::string& path);
+// Each copy whole after the one before, as a printer collates them. Throws OutputError.
+void writePdf(const Document& document, const std::string& path, int copies = 1);
 
 } // namespace vorn
