@@ -134,7 +134,7 @@ void ReportManager::askPreview(Document document)
         target.pdfFile = WEX.TMPFILE;
     PrintPreviewClass preview(context, std::move(document), std::move(target));
     // The progress window takes no keys, so this is where a report answers the help key.
-    preview.alert(keys::altFunction(11), "Alt+F11", "Esta ayuda", [&] { O_TRAERTF(preview); });
+    preview.alert(keys::altFunction(11), "Alt+F11", "Esta ayuda", [&] { O_TRAERTF(preview, identity()); });
     preview.run();
 }
 

@@ -19,8 +19,8 @@ constexpr std::pair<const char*, const char*> commonKeys[] = {
 
 class HelpWindow : public WindowManager {
 public:
-    explicit HelpWindow(const WindowManager& subject)
-        : WindowManager(subject.runtime(), "O_TRAERTF"), subject_(subject)
+    HelpWindow(const WindowManager& subject, std::string identity)
+        : WindowManager(subject.runtime(), "O_TRAERTF"), subject_(subject), identity_(std::move(identity))
     {
     }
 
@@ -34,12 +34,13 @@ private:
             rows.push_back({{key, purpose}});
         topics_.fill(std::move(rows));
 
-        return window("Ayuda de " + subject_.identity(),
+        return window("Ayuda de " + identity_,
             topics_.list("?LIST", {{"Campo o tecla", "", "@s30"}, {"Para qué sirve", "", "@s70"}}),
             buttons(closeButton().prominent()));
     }
 
     const WindowManager& subject_;
+    const std::string identity_;
     QueueList topics_;
 };
 
@@ -47,7 +48,12 @@ private:
 
 void O_TRAERTF(const WindowManager& window)
 {
-    HelpWindow(window).run();
+    O_TRAERTF(window, window.identity());
+}
+
+void O_TRAERTF(const WindowManager& window, const std::string& identity)
+{
+    HelpWindow(window, identity).run();
 }
 
 } // namespace vorn

@@ -6,5 +6,7 @@
 namespace vorn {
 
 void O_TRAERTF(const WindowManager& window);
+// For a window that stands in for the procedure of this identity, such as a report's preview.
+void O_TRAERTF(const WindowManager& window, const std::string& identity);
 
 } // namespace vorn

@@ -262,6 +262,9 @@ TEST_P(Reports, ThePreviewIsWorkedByKeyboardAndRemembersItsZoom)
     user.keys("++-");
     user.type("?LOC:PAGINA", "99");
     EXPECT_EQ(user.text("?LOC:PAGINA"), "4");
+    user.key("Alt+F11");
+    EXPECT_EQ(user.caption(), "Ayuda de Vorn1:RptCueFalta");
+    user.key("Escape");
     user.key("Escape");
 
     startReport(1);
