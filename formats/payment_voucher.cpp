@@ -13,10 +13,12 @@ namespace {
 
 class PaymentVoucher {
 public:
+    // The lines name a third party by its NIT, which need not be its code.
     explicit PaymentVoucher(Context& context) : context_(context), GLO(context.GLO)
     {
-        if (!PRO.fetchByKey(PRO.PROLLAVE, {GLO.STRING}))
-            PRO.CODIGO = GLO.STRING;
+        PRO.select("WHERE NIT = ? ORDER BY CODIGO", {GLO.STRING});
+        if (!PRO.nextRow())
+            PRO.NIT = GLO.STRING;
     }
 
     Document pages()
@@ -57,7 +59,12 @@ private:
 
     Band letterhead() const
     {
-        const auto number = [this] { return MCP.COMPROBANTE + " " + MCP.DOCUMENTO.text(); };
+        // A type numbered with its prefix has it in the number already.
+        const auto number = [this] {
+            const std::string& prefix = CBT.PREFIJO.blank() ? MCP.COMPROBANTE.text() : CBT.PREFIJO.text();
+            const std::string document = MCP.DOCUMENTO;
+            return document.starts_with(prefix) ? document : MCP.COMPROBANTE + " " + document;
+        };
         const auto labelled = [](const char* label, const Field& value, Cell aside) {
             return Band::Line{
                 Cell(label).bold().width(13), Cell(value, "@s57"), std::move(aside).width(30).right()};

@@ -56,12 +56,14 @@ protected:
 };
 VORN_ON_BOTH_ENGINES(PaymentVoucher);
 
+// The lines hold the third party's NIT, and a number may carry its type's prefix.
 TEST_P(PaymentVoucher, PrintsEachVoucherOnItsOwnPageWithItsOwnTotals)
 {
-    add("PRO", "CODIGO,RAZONSOCIAL", {{"800", "Ferretería Núñez"}});
+    add("PRO", "CODIGO,RAZONSOCIAL,NIT", {{"800", "Otro", "900"}, {"P-17", "Ferretería Núñez", "800"}});
+    add("CBT", "COMPANIA,COMPROBANTE,INDPREFIJO,PREFIJO", {{"01", "FV", "1", "FV"}});
     add("CUE", "COMPANIA,CUENTA,NOMCUENTA", {{"01", "1110", "Bancos"}, {"01", "2205", "Proveedores"}});
     add("MCP", "COMPANIA,MCPCNS,COMPROBANTE,DOCUMENTO",
-        {{"01", "A", "CE", "000001"}, {"01", "B", "CE", "000002"}});
+        {{"01", "A", "CE", "000001"}, {"01", "B", "FV", "FV000010"}});
     add("MCH", "COMPANIA,MCPCNS,NROASIENTO,CUENTA,TIPO,VALOR",
         {{"01", "A", "1", "2205", "DB", 1500.1}, {"01", "A", "2", "1110", "CR", 1500.1},
             {"01", "B", "1", "2205", "DB", 7}, {"02", "A", "1", "9999", "DB", 1}});
@@ -73,10 +75,11 @@ TEST_P(PaymentVoucher, PrintsEachVoucherOnItsOwnPageWithItsOwnTotals)
     const std::string text = textOfPdf(user.path("printed.pdf"));
     EXPECT_THAT(text.substr(0, text.find('\f')),
         AllOf(HasSubstr("Añil"), HasSubstr("No. CE 000001"), HasSubstr("Pagado a : Ferretería Núñez"),
+            HasSubstr("Tercero : P-17"), HasSubstr("NIT : 800"),
             HasSubstr("2205 Proveedores 1,500.10\n1110 Bancos 1,500.10\nTotales : 1,500.10 1,500.10"),
             Not(HasSubstr("9999"))));
     EXPECT_THAT(
-        text.substr(text.find('\f')), AllOf(HasSubstr("No. CE 000002"), HasSubstr("Totales : 7.00 0.00")));
+        text.substr(text.find('\f')), AllOf(HasSubstr("No. FV000010"), HasSubstr("Totales : 7.00 0.00")));
 }
 
 TEST_P(PaymentVoucher, WithoutAPrinterGoesToAPdf)
