@@ -120,9 +120,11 @@ int widthFor(const QWidget& widget, const Picture& picture)
         widthOfDigits(widget, std::min(characters, 48)));
 }
 
-Qt::Alignment alignmentFor(const Picture& picture)
+Qt::Alignment alignmentFor(const Picture& picture, Alignment alignment)
 {
-    return Qt::AlignVCenter | (picture.kind() == Picture::Kind::number ? Qt::AlignRight : Qt::AlignLeft);
+    if (alignment == Alignment::byPicture)
+        alignment = picture.kind() == Picture::Kind::number ? Alignment::right : Alignment::left;
+    return Qt::AlignVCenter | (alignment == Alignment::right ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 } // namespace vorn

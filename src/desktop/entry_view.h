@@ -32,6 +32,6 @@ private:
 
 // The width of a value of that picture, within reason: long texts scroll.
 int widthFor(const QWidget& widget, const Picture& picture);
-Qt::Alignment alignmentFor(const Picture& picture);
+Qt::Alignment alignmentFor(const Picture& picture, Alignment alignment = Alignment::byPicture);
 
 } // namespace vorn

@@ -45,7 +45,7 @@ public:
         case Qt::DisplayRole:
             return qt(picture.format(rowOf(cell).cells.at(cell.column())));
         case Qt::TextAlignmentRole:
-            return int(alignmentFor(picture));
+            return int(alignmentFor(picture, list_.columns[cell.column()].cells));
         case Qt::ForegroundRole:
             return brush(styleOf(cell).text);
         case Qt::BackgroundRole:
@@ -67,7 +67,7 @@ public:
         if (orientation != Qt::Horizontal || column >= columnCount())
             return {};
         if (role == Qt::TextAlignmentRole)
-            return int(alignmentFor(list_.columns[column].picture));
+            return int(alignmentFor(list_.columns[column].picture, list_.columns[column].heading));
         return role == Qt::DisplayRole ? qt(list_.columns[column].header) : QVariant();
     }
 

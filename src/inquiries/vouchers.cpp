@@ -9,6 +9,17 @@
 namespace vorn {
 namespace {
 
+// In these lists every column stands to the left, but for a voucher's totals, which stand on their decimal
+// point.
+Columns alignedLeft(Columns columns, const MCPRecord& MCP)
+{
+    for (BrowseColumn& column : columns) {
+        if (&column.field != &MCP.TOTALDEBITO && &column.field != &MCP.TOTALCREDITO)
+            column.cells = column.heading = Alignment::left;
+    }
+    return columns;
+}
+
 // What tells the windows apart to the eye.
 struct Look {
     std::string caption;
@@ -90,10 +101,10 @@ private:
         return window(look_.caption,
             heading(),
             voucherOrders(),
-            vouchers_.list("?BROWSE:1", sideBySide({leadingColumns(), voucherColumns(MCP)}))
+            vouchers_.list("?BROWSE:1", alignedLeft(sideBySide({leadingColumns(), voucherColumns(MCP)}), MCP))
                 .tip("Browsing Records"),
             lineOrders(),
-            lines_.list("?LIST", sideBySide({lineColumns(MCH), lineEnd})).tip("Browsing Records"),
+            lines_.list("?LIST", alignedLeft(sideBySide({lineColumns(MCH), lineEnd}), MCP)).tip("Browsing Records"),
             row(display(CUE.NOMCUENTA, {}, "@s80").named("?LOC:NOMCUENTA"),
                 spacer(),
                 buttons(refreshButton(), helpButton(), closeButton())));

@@ -66,6 +66,31 @@ TEST_P(VoucherInquiries, TheLinesFollowTheVoucherAndNameTheirAccount)
     EXPECT_THAT(lines(), IsEmpty());
 }
 
+// Every column stands to the left, the line's amount too, but for the voucher's totals.
+TEST_P(VoucherInquiries, AlignTheirColumnsAsEachIsDeclared)
+{
+    const struct {
+        const char* list;
+        const char* header;
+        const char* side;
+    } columns[] = {
+        {"?BROWSE:1", "Comprobante", "left"},
+        {"?BROWSE:1", "Total Debito", "right"},
+        {"?BROWSE:1", "Total Credito", "right"},
+        {"?BROWSE:1", "Nro Asientos", "left"},
+        {"?LIST", "Valor", "left"},
+        {"?LIST", "Nro Asiento", "left"},
+    };
+    open("SlcMCP");
+    pickMonth("03");
+    user.type("?MCP:COMPROBANTE", "F");
+    for (const auto& [list, header, side] : columns) {
+        const CellSight cell = user.cell(list, 1, header);
+        EXPECT_EQ(cell.alignment, side) << header;
+        EXPECT_EQ(cell.headingAlignment, side) << header;
+    }
+}
+
 TEST_P(VoucherInquiries, ADocumentSearchTakesItsTextLiterallyAndOutlastsThePeriod)
 {
     open("SlcMCP");

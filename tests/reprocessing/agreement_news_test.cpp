@@ -123,6 +123,12 @@ TEST_P(AgreementNews, NeedAPeriodATickAndAYes)
 
     user.row("?List", 2);
     EXPECT_EQ(user.cell("?List", 2, "").icon, "BoxOn.ico");
+    for (const auto& [header, cells, heading] :
+        {std::tuple("Fecha Inicial", "right", "left"), {"Fecha Final", "right", "left"},
+            {"Fecha Cierre", "left", "left"}, {"Convenio", "left", "left"}}) {
+        EXPECT_EQ(user.cell("?List", 2, header).alignment, cells) << header;
+        EXPECT_EQ(user.cell("?List", 2, header).headingAlignment, heading) << header;
+    }
     user.press("?Generar");
     EXPECT_EQ(user.answer("No"), "Desea Realizar el Proceso?");
     EXPECT_EQ(news(), untouched);

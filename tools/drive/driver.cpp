@@ -293,8 +293,13 @@ CellSight Driver::cell(const std::string& name, int row, int column)
 {
     ListView& list = findList(name);
     const QModelIndex cell = list.model()->index(scrollToRow(list, row), column);
+    const auto side = [](const QVariant& alignment) {
+        return Qt::Alignment(alignment.toInt()) & Qt::AlignRight ? "right" : "left";
+    };
     return {colourOf(cell.data(Qt::ForegroundRole)), colourOf(cell.data(Qt::BackgroundRole)),
-        cell.data(Qt::AccessibleDescriptionRole).toString().toStdString()};
+        cell.data(Qt::AccessibleDescriptionRole).toString().toStdString(),
+        side(cell.data(Qt::TextAlignmentRole)),
+        side(list.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole))};
 }
 
 std::optional<MessageSight> Driver::message() const

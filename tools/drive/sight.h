@@ -33,6 +33,8 @@ struct CellSight {
     std::optional<unsigned> colour; // 0xRRGGBB, when it has one of its own
     std::optional<unsigned> background;
     std::string icon;
+    std::string alignment;        // "left" or "right"
+    std::string headingAlignment; // of its column's header
 };
 
 struct MessageSight {

@@ -30,7 +30,7 @@ Control BrowseClass::list(std::string_view name, std::vector<BrowseColumn> colum
     columns_ = std::move(columns);
     std::vector<ListColumn> headers;
     for (const BrowseColumn& column : columns_)
-        headers.push_back({column.header, column.group, column.picture});
+        headers.push_back({column.header, column.group, column.picture, column.cells, column.heading});
     return declare(name, std::move(headers));
 }
 

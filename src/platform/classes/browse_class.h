@@ -19,6 +19,8 @@ struct BrowseColumn {
     Picture picture;
     std::string group;
     std::function<CellStyle()> style; // asked with the row in the buffer
+    Alignment cells = Alignment::byPicture;
+    Alignment heading = Alignment::byPicture;
 };
 
 class BrowseClass : public ViewManager, public ListBox, private WindowComponent {

@@ -18,10 +18,16 @@ struct Document;
 
 using Colour = std::uint32_t; // 0xRRGGBB
 
+// Where the texts of a list's column stand. By their picture, a number to the right and anything else to the
+// left.
+enum class Alignment { byPicture, left, right };
+
 struct ListColumn {
     std::string header;
     std::string group; // neighbouring columns of one group share a header above their own
     Picture picture;
+    Alignment cells = Alignment::byPicture;
+    Alignment heading = Alignment::byPicture;
 };
 
 struct CellStyle {
