@@ -6,10 +6,10 @@
 
 namespace vorn {
 
-const std::string& Bench::ledger(int lines)
+const std::string& Bench::ledger(int lines, const std::string& server)
 {
     const auto fill = [lines](Connection& db) { fillLedger(db, lines); };
-    return ledgers_.try_emplace(lines, settings.server, fill).first->second.location();
+    return ledgers_.try_emplace({server, lines}, server, fill).first->second.location();
 }
 
 Comparison Bench::compare(const std::function<Cost()>& base, const std::function<Cost()>& cost) const

@@ -24,8 +24,10 @@ public:
 
     explicit Bench(Settings settings) : settings(std::move(settings)) {}
 
-    // Where the ledger of that many lines is. It is made when first asked for.
-    const std::string& ledger(int lines);
+    // Where the ledger of that many lines is, on the server given or else on SQLite. It is made when first
+    // asked for.
+    const std::string& ledger(int lines, const std::string& server);
+    const std::string& ledger(int lines) { return ledger(lines, settings.server); }
     const std::string& largeLedger() { return ledger(settings.largeLines); }
 
     // Takes turns between the two, so that a busy moment of the machine falls on both.
@@ -42,7 +44,7 @@ public:
 private:
     Cost yardstick();
 
-    std::map<int, ScratchBooks> ledgers_;
+    std::map<std::pair<std::string, int>, ScratchBooks> ledgers_;
 };
 
 std::string withCommas(int number);
@@ -54,5 +56,11 @@ void measureSearches(Bench& bench);
 void measureRebuilds(Bench& bench);
 void measureTenfoldRebuilds(Bench& bench);
 void measureRuns(Bench& bench);
+void measureEngines(Bench& bench);
+
+// From the journal's line form's OK until the lists are refreshed and the next form is open, in March.
+void insertLines(Desk& desk);
+// Of one process that posts that many movements of the sample company.
+Cost postingInventory(const std::string& server, int count);
 
 } // namespace vorn

@@ -21,7 +21,8 @@ std::string debitsShown(Desk& desk)
     return desk->list("?BROWSE:1", 1).rows.at(0).at(4);
 }
 
-// From the form's OK until the lists are refreshed and the next form is open.
+} // namespace
+
 void insertLines(Desk& desk)
 {
     desk.run("BrwMCP");
@@ -40,6 +41,8 @@ void insertLines(Desk& desk)
     desk->key("Escape");
     require(debitsShown(desk) != before, "the voucher's row to show the lines saved");
 }
+
+namespace {
 
 // No form follows, so here the cost of opening one hides nothing.
 void changeLines(Desk& desk)
@@ -65,7 +68,7 @@ void measureJournal(Bench& bench)
     bench.results.time("Saving a changed line", bench.largeAgainstSmall(changeLines), 1.5);
     const Comparison choosing = bench.largeAgainstSmall(choosePeriods);
     bench.results.time("Choosing a period, all of whose vouchers are loaded", choosing, {});
-    bench.results.statements("Choosing a period", choosing, 1);
+    bench.results.trips("Choosing a period", choosing, 1);
 }
 
 } // namespace vorn

@@ -22,6 +22,8 @@ constexpr Group groups[] = {
     {"searches", "the searches that read a whole period", measureSearches},
     {"rebuilds", "rebuilding and totalling the year", measureRebuilds},
     {"runs", "bank balances, agreement news, inventory posting, distribution", measureRuns},
+    {"engines", "saving a line and inventory posting on PostgreSQL against SQLite; with --db only",
+        measureEngines},
     {"tenfold", "the rebuilds on ten times the large books; only when named", measureTenfoldRebuilds, false},
 };
 

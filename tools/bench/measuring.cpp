@@ -15,14 +15,24 @@ namespace {
 
 class CountedConnection : public WatchedConnection {
 public:
-    CountedConnection(std::unique_ptr<Connection> real, std::atomic<int>& count)
-        : WatchedConnection(*real), owned_(std::move(real))
+    CountedConnection(std::unique_ptr<Connection> real, std::atomic<int>& statements, std::atomic<int>& trips)
+        : WatchedConnection(*real), owned_(std::move(real)), statements_(statements)
     {
-        watch = [&count](auto&&...) { ++count; };
+        watch = [&statements, &trips](auto&&...) {
+            ++statements;
+            ++trips;
+        };
+    }
+
+    void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
+    {
+        statements_ += std::max<int>(std::ssize(batch) - 1, 0);
+        WatchedConnection::executeMany(statement, batch);
     }
 
 private:
     std::unique_ptr<Connection> owned_;
+    std::atomic<int>& statements_;
 };
 
 double peakMebibytes()
@@ -68,7 +78,7 @@ Cost inChildProcess(const std::function<Cost()>& work)
 Cost median(std::vector<Cost> costs)
 {
     Cost middle;
-    for (const auto figure : {&Cost::seconds, &Cost::statements, &Cost::mebibytes}) {
+    for (const auto figure : {&Cost::seconds, &Cost::statements, &Cost::trips, &Cost::mebibytes}) {
         std::ranges::sort(costs, {}, figure);
         middle.*figure = costs.at(costs.size() / 2).*figure;
     }
@@ -79,7 +89,7 @@ Desk::Desk(const std::string& location, int repeats)
     : repeats(repeats), settings_(std::filesystem::temp_directory_path() / "vorn1.INI"),
       workstation_(Session({.db = location, .company = "01", .warehouse = "01"},
                        [this](const std::string& books) {
-                           return std::make_unique<CountedConnection>(connect(books), statements_);
+                           return std::make_unique<CountedConnection>(connect(books), statements_, trips_);
                        }),
           {.settings = &settings_})
 {
@@ -116,11 +126,12 @@ void Desk::timed(const std::function<void()>& action)
 {
     QCoreApplication::processEvents();
     statements_ = 0;
+    trips_ = 0;
     const auto start = std::chrono::steady_clock::now();
     action();
     QCoreApplication::processEvents();
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-    timings_.push_back({taken.count(), double(statements_), peakMebibytes()});
+    timings_.push_back({taken.count(), double(statements_), double(trips_), peakMebibytes()});
 }
 
 Cost measure(const std::string& location, const Story& story, int repeats)

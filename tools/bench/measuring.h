@@ -10,7 +10,8 @@ namespace vorn {
 
 struct Cost {
     double seconds = 0;
-    double statements = 0; // a batch is one, as it is one trip to a server
+    double statements = 0; // that the database runs: a batch counts each of its rows
+    double trips = 0;      // that the program asks for: a batch is one, as it is one trip to a server
     double mebibytes = 0;  // the most that the process has held, Qt and SQLite's page cache included
 };
 
@@ -43,6 +44,7 @@ public:
 
 private:
     std::atomic<int> statements_ = 0;
+    std::atomic<int> trips_ = 0;
     std::vector<Cost> timings_;
     std::unique_ptr<Connection> db_;
     IniClass settings_;

@@ -36,9 +36,11 @@ constexpr Method totallingMethods[] = {
     {"Totals by stored procedure", totalling, "1"},
 };
 
-// Patterns for the ids of the rows to damage.
+// Patterns for the ids of the rows to damage; without one, every row is removed, as in books loaded without
+// their balances.
 constexpr const char* oneInAHundred = "%00";
 constexpr const char* everyRow = "%";
+constexpr const char* noRow = nullptr;
 
 // Damage only ever raises an amount, so the year's sums tell whether any is left.
 void requireSound(Connection& db, const Process& process)
@@ -62,9 +64,11 @@ Cost runOverTheYear(const std::string& books, const Method& method, const char* 
         setParameter(db, process.parameter, method.setting);
         // Every rebuild has the next year to open, not only the first.
         db.execute("DELETE FROM SAC WHERE COMPANIA = '01' AND ANO = '2026'");
-        const std::string damage = fmt::format(
-            "UPDATE {0} SET {1} = {1} + 1 WHERE {2} LIKE ?", process.table, process.sides[0], process.id);
-        require(db.execute(damage, {damaged}) > 0, "rows to damage");
+        const std::string damage = damaged
+            ? fmt::format("UPDATE {0} SET {1} = {1} + 1 WHERE {2} LIKE ?", process.table, process.sides[0],
+                  process.id)
+            : fmt::format("DELETE FROM {} WHERE COMPANIA = '01'", process.table);
+        require(db.execute(damage, damaged ? Parameters{damaged} : Parameters()) > 0, "rows to damage");
     });
     return measure(books, [&](Desk& desk) {
         desk.run("WinRecSAC");
@@ -84,7 +88,7 @@ void measureMethods(Bench& bench, std::span<const Method> methods, double yardst
         const Cost inSmallBooks = runOverTheYear(bench.ledger(bench.settings.smallLines), method);
         bench.results.time(method.name, costs, yardsticks);
         bench.results.peakMemory(method.name, costs.cost, mostMebibytes);
-        bench.results.statements(
+        bench.results.trips(
             fmt::format("{}, against small books", method.name), {inSmallBooks, costs.cost}, 1.1);
     }
     const Method& usual = methods[1];
@@ -99,6 +103,13 @@ void measureRebuilds(Bench& bench)
     bench.results.heading("The year with 1 row in 100 wrong, against the yardstick");
     measureMethods(bench, rebuildMethods, 2);
     measureMethods(bench, totallingMethods, 1);
+
+    // Last, since the rows that it makes have other ids than those that the books were made with.
+    bench.results.heading("The year without balances, against the yardstick");
+    const Comparison fresh =
+        bench.againstYardstick([&] { return runOverTheYear(bench.largeLedger(), rebuildMethods[1], noRow); });
+    bench.results.time("Rebuild, every row new", fresh, 1.5);
+    bench.results.peakMemory("Rebuild, every row new", fresh.cost, mostMebibytes);
 }
 
 void measureTenfoldRebuilds(Bench& bench)

@@ -53,6 +53,11 @@ void Results::statements(const std::string& what, const Comparison& costs, Limit
     ratio(what + ": statements", costs, &Cost::statements, countText, limit);
 }
 
+void Results::trips(const std::string& what, const Comparison& costs, Limit limit)
+{
+    ratio(what + ": round trips", costs, &Cost::trips, countText, limit);
+}
+
 void Results::memory(const std::string& what, const Comparison& costs, Limit limit)
 {
     ratio(what + ": memory", costs, &Cost::mebibytes, memoryText, limit);

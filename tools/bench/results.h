@@ -17,6 +17,7 @@ public:
     // The limit is on the ratio of the cost to its base.
     void time(const std::string& what, const Comparison& costs, Limit limit);
     void statements(const std::string& what, const Comparison& costs, Limit limit);
+    void trips(const std::string& what, const Comparison& costs, Limit limit);
     void memory(const std::string& what, const Comparison& costs, Limit limit);
     // Here it is in MiB.
     void peakMemory(const std::string& what, const Cost& cost, double limit);

@@ -3,6 +3,8 @@
 #include "dictionary/books.h"
 #include "host/books.h"
 
+#include <algorithm>
+
 namespace vorn {
 namespace {
 
@@ -87,16 +89,25 @@ void addInventoryMovements(Connection& db, int count)
                "SELECT DISTINCT COMPANIA, BODEGA, CNSMVI, TRANS, DOCTO, IDTERCERO FROM MVM");
 }
 
-void postInventory(Desk& desk, int count)
+// March's movements, into the voucher of that month of the ledger.
+void postInventory(Desk& desk, int count, int month)
 {
     desk.run("WinContInv");
     desk->type("?GLO:ANO1", "2025");
     desk->type("?GLO:MES1", "03");
     desk->choose("?GLO:TP_CONT", "Contabilización");
-    desk.pick("?CallLookup:2", march);
+    desk.pick("?CallLookup:2", month);
     desk->press("?OkButton");
     timeReport(desk);
-    requireCount(desk, "MVM WHERE MCPCNS <> ''", count);
+    requireCount(desk,
+        fmt::format(
+            "MVM WHERE MCPCNS IN (SELECT MCPCNS FROM MCP WHERE ANO = '2025' AND MES = '{:02}')", month),
+        count);
+}
+
+void postInventory(Desk& desk, int count)
+{
+    postInventory(desk, count, march);
 }
 
 // Ten rows an employee, and ten employees a cost centre, so that the voucher and the report grow too.
@@ -146,7 +157,23 @@ Cost costOf(const Run& run, int count, const std::string& server)
     return measure(books.location(), [&](Desk& desk) { run.story(desk, count); });
 }
 
+// The books carry March's closing balances as far as December, and December's nowhere.
+Cost postingOneMovement(const std::string& server, int month)
+{
+    const ScratchBooks books(server, [&](Connection& db) {
+        loadBooks(db, installedPath("sample"));
+        addInventoryMovements(db, 1);
+    });
+    return measure(books.location(), [&](Desk& desk) { postInventory(desk, 1, month); });
+}
+
 } // namespace
+
+Cost postingInventory(const std::string& server, int count)
+{
+    return costOf(
+        *std::ranges::find(runs, std::string_view("inventory movements"), &Run::rows), count, server);
+}
 
 void measureRuns(Bench& bench)
 {
@@ -161,6 +188,12 @@ void measureRuns(Bench& bench)
         if (run.limitsMemory)
             bench.results.peakMemory(name, costs.cost, mostMebibytes);
     }
+
+    bench.results.heading("One inventory movement posted in March, against December");
+    const Comparison oneMovement = bench.compare(
+        [&] { return postingOneMovement(server, 12); }, [&] { return postingOneMovement(server, march); });
+    bench.results.statements("The whole run", oneMovement, 1);
+    bench.results.trips("The whole run", oneMovement, 1);
 }
 
 } // namespace vorn
