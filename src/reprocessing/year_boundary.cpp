@@ -2,7 +2,6 @@
 
 #include "conventions/carriers.h"
 #include "dictionary/context.h"
-#include "platform/sql/table_sql.h"
 #include "reprocessing/rebuild_methods.h"
 #include "suite/identifiers.h"
 
@@ -73,13 +72,19 @@ void copyRows(
         });
     }
 
+    if (copies.empty())
+        return;
     retryWhileIdsClash([&] {
         const std::string stamp = newSiteId(context);
         for (int number = 1; Parameters & copy : copies)
             copy.front() = fmt::format("{}+{}+{}", stamp, january.year, ++number);
-        context.db.executeMany(fmt::format("INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) VALUES ({})",
-                                   copied, parameterMarks(copies.front().size())),
-            copies);
+        std::vector<Type> columns(copies.front().size(), Type::text);
+        columns.end()[-4] = Type::integer; // CNSEMPZ
+        columns.back() = Type::real;
+        context.db.executeOverRows(
+            fmt::format(
+                "INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) SELECT * FROM ({{}}) v", copied),
+            columns, copies);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "suite/sql_text.h"
 
 #include <algorithm>
+#include <map>
 
 namespace vorn {
 namespace {
@@ -38,7 +39,7 @@ void append(Parameters& parameters, const BalanceKey& key)
 // The statements that bring SAC in line with the balances in memory.
 class BalanceWrites {
 public:
-    void drop(const LedgerPeriod& period, const std::string& id) { deletes_.push_back({period.company, id}); }
+    void drop(const LedgerPeriod& period, const std::string& id) { deletes_[period.company].push_back({id}); }
     void write(const LedgerPeriod& period, const MonthBalances::Entries::value_type& keyed);
     void send(Context& context);
 
@@ -51,8 +52,9 @@ private:
     void rewrite(const LedgerPeriod& period, const MonthBalances::Entry& entry);
     void insert(Context& context) const;
 
-    std::vector<Parameters> deletes_;
-    std::vector<Parameters> updates_;
+    // By company.
+    std::map<std::string, std::vector<Parameters>> deletes_;
+    std::map<std::string, std::vector<Parameters>> updates_;
     std::vector<NewRow> newRows_;
 };
 
@@ -79,19 +81,22 @@ void BalanceWrites::rewrite(const LedgerPeriod& period, const MonthBalances::Ent
             entry.movement == asRead.movement ? row.balance.movement : share.movement,
         };
         if (wanted != row.balance)
-            updates_.push_back(
-                {wanted.opening, wanted.movement.debits, wanted.movement.credits, period.company, row.id});
+            updates_[period.company].push_back(
+                {row.id, wanted.opening, wanted.movement.debits, wanted.movement.credits});
     }
 }
 
 void BalanceWrites::send(Context& context)
 {
-    if (!deletes_.empty())
-        context.db.executeMany("DELETE FROM SAC WHERE COMPANIA = ? AND SACCNS = ?", deletes_);
-    if (!updates_.empty())
-        context.db.executeMany(
-            "UPDATE SAC SET SALDOINICIAL = ?, DEBITOS = ?, CREDITOS = ? WHERE COMPANIA = ? AND SACCNS = ?",
-            updates_);
+    Connection& db = context.db;
+    for (const auto& [company, ids] : deletes_)
+        db.executeOverRows("DELETE FROM SAC WHERE COMPANIA = ? AND SACCNS IN (SELECT column1 FROM ({}) v)",
+            {Type::text}, ids, {company});
+    for (const auto& [company, rows] : updates_)
+        db.executeOverRows(
+            "UPDATE SAC SET SALDOINICIAL = v.column2, DEBITOS = v.column3, CREDITOS = v.column4 FROM ({}) v "
+            "WHERE SAC.COMPANIA = ? AND SAC.SACCNS = v.column1",
+            {Type::text, Type::real, Type::real, Type::real}, rows, {}, {company});
     if (!newRows_.empty()) {
         // In key order the indexes take them much faster.
         std::ranges::stable_sort(
@@ -106,6 +111,7 @@ void BalanceWrites::insert(Context& context) const
     const std::string stamp = fmt::format("{}{}", made.date.digits(), made.time);
 
     std::vector<Parameters> rows;
+    rows.reserve(newRows_.size());
     for (const auto& [period, keyed] : newRows_) {
         const auto& [key, balance] = *keyed;
         const std::string id = fmt::format("{}+{}+{}", stamp, period->month, rows.size() + 1);
@@ -114,11 +120,13 @@ void BalanceWrites::insert(Context& context) const
         row.reserve(row.size() + BalanceKey::nextColumn);
         append(row, key);
     }
-    context.db.executeMany(
-        fmt::format(
-            "INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) VALUES ({})",
-            fmt::join(BalanceKey::columns(), ", "), fmt::join(std::vector(rows.front().size(), '?'), ", ")),
-        rows);
+    std::vector<Type> columns(rows.front().size(), Type::text);
+    std::fill_n(columns.begin() + 4, 3, Type::real);
+    context.db.executeOverRows(
+        fmt::format("INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) "
+                    "SELECT * FROM ({{}}) v",
+            fmt::join(BalanceKey::columns(), ", ")),
+        columns, rows);
 }
 
 } // namespace

@@ -91,6 +91,45 @@ TEST_P(Statements, ExactSumsLoseNoCent)
     EXPECT_EQ(db.scalar(total, {0}).real(), 20.0825);
 }
 
+TEST_P(Statements, RowsGivenAtOnceAreStoredAsTheyWouldBeOneByOne)
+{
+    const std::string notes[] = {
+        "O'Hara", "\\", "\"{a,b}\"", "NULL", "", "a\0b"s, "\xC3'x", "ñ😀", " x ", "{"};
+    const double amounts[] = {
+        0.1, 0.3, 50'000'000'000'000.07, -999'999'999'999.99, 1.0 / 3, 0.0025, 1e-300, 0};
+    const std::string insert = "INSERT INTO ENTRY (COMPANY, ID, NOTE, AMOUNT, DUE) ";
+    // More than SQLite takes in one statement.
+    std::vector<Parameters> rows;
+    for (int id = 1; id <= 300; ++id) {
+        rows.push_back({"01", id, notes[id % std::size(notes)], amounts[id % std::size(amounts)],
+            id % 7 ? Date(2025, 3, id % 28 + 1) : Date()});
+        Parameters alone = rows.back();
+        alone[1] = 1000 + id;
+        db.execute(insert + "VALUES (?, ?, ?, ?, ?)", alone);
+    }
+    const std::vector columns{Type::text, Type::integer, Type::text, Type::real, Type::date};
+    db.executeOverRows(insert + "SELECT * FROM ({}) v", columns, rows);
+    db.executeOverRows(insert + "SELECT * FROM ({}) v", columns, {});
+
+    const auto stored = [&](int first) {
+        return db.query("SELECT NOTE, AMOUNT, DUE, CASE WHEN DUE IS NULL THEN 1 ELSE 0 END FROM ENTRY "
+                        "WHERE ID BETWEEN ? AND ? ORDER BY ID",
+            {first, first + 299});
+    };
+    EXPECT_EQ(stored(1), stored(1001));
+    EXPECT_EQ(stored(1)[4], (Row{"a\uFFFDb", 0.0025, Date(2025, 3, 6), 0}));
+
+    const std::vector<Parameters> changes{{5, 2.5}, {300, -1.0}, {301, 9.0}};
+    db.executeOverRows("UPDATE ENTRY SET AMOUNT = v.column2 FROM ({}) v "
+                       "WHERE ENTRY.COMPANY = ? AND ENTRY.ID = v.column1",
+        {Type::integer, Type::real}, changes, {}, {"01"});
+    EXPECT_THAT(storedIds("AMOUNT IN (2.5, -1, 9)"), ElementsAre(5, 300));
+    db.executeOverRows("DELETE FROM ENTRY WHERE COMPANY = ? AND ID IN (SELECT column1 FROM ({}) v)",
+        {Type::integer}, {{1}, {300}, {5}}, {"01"});
+    EXPECT_THAT(storedIds("AMOUNT IN (2.5, -1, 9)"), IsEmpty());
+    EXPECT_THAT(storedIds("ID < 1000"), SizeIs(297));
+}
+
 TEST_P(Statements, TheConnectionOutlastsAFailedReaderAndMoreStatementsThanItKeeps)
 {
     add(db, 1);

@@ -1,9 +1,12 @@
 #include "platform/sql/connection.h"
 
 #include "platform/runtime/text.h"
+#include "platform/sql/dialect.h"
 #include "platform/sql/engine_connection.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace vorn {
 namespace {
@@ -24,6 +27,29 @@ std::string sqlLike(std::string_view expression, std::string_view before, std::s
 SqlError::SqlError(Kind kind, std::string code, const std::string& text, std::string statement)
     : std::runtime_error(text), kind_(kind), code_(std::move(code)), statement_(std::move(statement))
 {
+}
+
+void Connection::executeOverRows(std::string_view statement, const std::vector<Type>& columns,
+    const std::vector<Parameters>& rows, const Parameters& before, const Parameters& after)
+{
+    const std::size_t most = std::min(dialect().rowsAtOnce(), rows.size());
+    std::string text;
+    std::vector<Parameters> batch;
+    for (std::size_t first = 0; first < rows.size(); first += most) {
+        const std::size_t count = std::min(most, rows.size() - first);
+        // Each with room for as many rows as the first, so that they all have one text.
+        RowsQuery answer = dialect().rowsQuery(columns, std::span(rows).subspan(first, count), most);
+        if (text.empty())
+            text = fmt::format(fmt::runtime(statement), answer.text);
+        Parameters& parameters = batch.emplace_back(before);
+        parameters.reserve(before.size() + answer.parameters.size() + after.size());
+        std::ranges::move(answer.parameters, std::back_inserter(parameters));
+        parameters.insert(parameters.end(), after.begin(), after.end());
+    }
+    if (batch.size() == 1)
+        execute(text, batch.front());
+    else
+        executeMany(text, batch);
 }
 
 std::vector<Row> Connection::query(std::string_view statement, const Parameters& parameters)

@@ -62,6 +62,13 @@ public:
     virtual void stream(std::string_view statement, const Parameters& parameters,
         const std::function<void(const RowReader&)>& take) = 0;
 
+    // Runs the statement over all the rows at once, not once for each: in it, {} stands for a query that
+    // answers them, with columns of the types given named column1, column2 and so on; `before` and `after`
+    // are the statement's parameters around it. A row's first column is never NULL. Very many rows take a
+    // batch of a few statements, all or none.
+    void executeOverRows(std::string_view statement, const std::vector<Type>& columns,
+        const std::vector<Parameters>& rows, const Parameters& before = {}, const Parameters& after = {});
+
     std::vector<Row> query(std::string_view statement, const Parameters& parameters = {});
     // The first column of the first row; blank when there is none.
     Value scalar(std::string_view statement, const Parameters& parameters = {});

@@ -2,10 +2,18 @@
 #pragma once
 
 #include "platform/runtime/field.h"
+#include "platform/runtime/value.h"
 
+#include <span>
 #include <vector>
 
 namespace vorn {
+
+// A query that answers rows given to it, and its parameters.
+struct RowsQuery {
+    std::string text;
+    std::vector<Value> parameters;
+};
 
 class Dialect {
 public:
@@ -23,6 +31,12 @@ public:
     virtual std::string_view countOutsideHolders() const = 0;
     // The column's value as a field holds it after reading it, in whatever form another program stored it.
     virtual std::string asRead(const Column& column) const = 0;
+    // Answers the rows, at most `rowsAtOnce()` of them, with columns of these types named column1, column2
+    // and so on. Its text depends on the types and on a few lengths, as many as `room` or more, so that it is
+    // compiled once.
+    virtual RowsQuery rowsQuery(const std::vector<Type>& columns, std::span<const std::vector<Value>> rows,
+        std::size_t room) const = 0;
+    virtual std::size_t rowsAtOnce() const = 0;
 
 protected:
     ~Dialect() = default;

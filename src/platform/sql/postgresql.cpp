@@ -52,6 +52,15 @@ public:
             return std::string(column.name);
         return fmt::format("RTRIM(LEFT({}, {}))", column.name, column.width);
     }
+
+    RowsQuery rowsQuery(
+        const std::vector<Type>& columns, std::span<const Parameters> rows, std::size_t) const override
+    {
+        return rowsAsArrays(*this, columns, rows);
+    }
+
+    // Enough for a trip to take a while, few enough that the texts stay small.
+    std::size_t rowsAtOnce() const override { return 10'000; }
 };
 
 // The server's numbers for its built-in types. They never change, but libpq has no header for them.

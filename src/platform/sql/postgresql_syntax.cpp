@@ -1,8 +1,9 @@
 #include "platform/sql/postgresql_syntax.h"
 
 #include "platform/runtime/text.h"
+#include "platform/sql/table_sql.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -133,6 +134,44 @@ std::string toPostgresql(std::string_view statement, std::string_view caseCollat
 {
     const std::string sound = wellFormed(statement);
     return Translator(sound, caseCollation).statement();
+}
+
+RowsQuery rowsAsArrays(
+    const Dialect& dialect, const std::vector<Type>& columns, std::span<const std::vector<Value>> rows)
+{
+    std::vector<std::string> arrays(columns.size());
+    for (const std::vector<Value>& row : rows) {
+        for (std::size_t column = 0; column < columns.size(); ++column) {
+            std::string& array = arrays[column];
+            array += array.empty() ? '{' : ',';
+            const Value& value = row.at(column);
+            if (isNull(value)) {
+                array += "NULL";
+                continue;
+            }
+            array += '"';
+            for (const char character : wellFormed(value.text())) {
+                if (character == '"' || character == '\\')
+                    array += '\\';
+                array += character;
+            }
+            array += '"';
+        }
+    }
+
+    RowsQuery query;
+    std::vector<std::string> unnested;
+    std::vector<std::string> names;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        query.parameters.emplace_back(arrays[column].empty() ? "{}" : arrays[column] + '}');
+        const Type type = columns[column];
+        unnested.push_back(
+            fmt::format("CAST(? AS {}[])", type == Type::text ? "TEXT" : dialect.typeName(type)));
+        names.push_back(fmt::format("column{}", column + 1));
+    }
+    query.text = fmt::format(
+        "SELECT * FROM UNNEST({}) AS answered ({})", fmt::join(unnested, ", "), fmt::join(names, ", "));
+    return query;
 }
 
 } // namespace vorn

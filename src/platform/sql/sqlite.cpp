@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -46,6 +48,27 @@ public:
     {
         return fmt::format("AS_READ({}, {}, {})", column.name, static_cast<int>(column.type), column.width);
     }
+
+    // The rows are padded with rows of NULL to one of a few lengths, which the query leaves out.
+    RowsQuery rowsQuery(
+        const std::vector<Type>& columns, std::span<const Parameters> rows, std::size_t room) const override
+    {
+        constexpr std::array<std::size_t, 4> lengths{4, 16, 64, 256};
+        const std::size_t length =
+            *std::ranges::lower_bound(lengths.begin(), lengths.end() - 1, std::max(room, rows.size()));
+        const std::string row = fmt::format("({})", fmt::join(std::vector(columns.size(), '?'), ", "));
+
+        RowsQuery query{fmt::format("SELECT * FROM (VALUES {}) WHERE column1 IS NOT NULL",
+            fmt::join(std::vector(length, row), ", "))};
+        query.parameters.reserve(length * columns.size());
+        for (const Parameters& values : rows)
+            query.parameters.insert(query.parameters.end(), values.begin(), values.end());
+        // A blank date is bound as NULL.
+        query.parameters.resize(length * columns.size(), Date());
+        return query;
+    }
+
+    std::size_t rowsAtOnce() const override { return 256; }
 };
 
 std::string_view textOf(sqlite3_value* value)
