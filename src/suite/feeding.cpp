@@ -4,6 +4,7 @@
 #include "platform/sql/connection.h"
 #include "suite/sql_text.h"
 
+#include <array>
 #include <bitset>
 #include <map>
 #include <set>
@@ -20,7 +21,7 @@ DimensionSet dimensionNamed(std::string_view index)
     return dimension ? DimensionSet().set(dimension - dimensions.data()) : DimensionSet();
 }
 
-// The part of the chart that some lines touch.
+// The part of the chart that some lines touch, read in one statement.
 class Feeding {
 public:
     Feeding(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher)
@@ -28,13 +29,16 @@ public:
     {
     }
 
-    void readFedAccounts(const Movements& lines, OwnAccount ownAccount);
-    void readCarriedDimensions();
+    void read(const Movements& lines, OwnAccount ownAccount);
     Movements feed(const Movements& lines) const;
 
 private:
-    DimensionSet dimensionsInUse() const;
-    std::vector<Row> read(BalanceStep step, const std::string& statement) const;
+    enum Part { feeds, indices, accountIndices };
+
+    void begin(BalanceStep step, const std::vector<Row>& rows) const
+    {
+        watcher_.begin(step, period_, rows.size());
+    }
 
     Connection& db_;
     const LedgerPeriod& period_;
@@ -46,7 +50,7 @@ private:
     std::unordered_map<std::string_view, std::set<const std::pair<const std::string, DimensionSet>*>> fed_;
 };
 
-void Feeding::readFedAccounts(const Movements& lines, OwnAccount ownAccount)
+void Feeding::read(const Movements& lines, OwnAccount ownAccount)
 {
     const auto link = [this](std::string_view account, const std::string& fed) {
         fed_.at(account).insert(&*carried_.try_emplace(fed).first);
@@ -60,28 +64,38 @@ void Feeding::readFedAccounts(const Movements& lines, OwnAccount ownAccount)
         for (const std::string& account : accounts)
             link(account, account);
 
-    for (const Row& feed : read(BalanceStep::readingFeeds,
-             sql("SELECT CUENTA, CUENTAAFECTA FROM CUZ WHERE COMPANIA = {} AND CUENTA IN ", period_.company) +
-                 sqlList(accounts))) {
-        watcher_.row(feed[0].text());
-        link(feed[0].text(), feed[1].text());
-    }
-}
+    // The indices of the accounts fed: of those that CUZ lists, and of the lines' own.
+    const std::string listed = sql("COMPANIA = {} AND CUENTA IN ", period_.company) + sqlList(accounts);
+    const std::string fedAccounts = fmt::format("SELECT CUENTAAFECTA FROM CUZ WHERE {}", listed);
+    const std::string statement =
+        fmt::format("SELECT {}, CUENTA, CUENTAAFECTA FROM CUZ WHERE {} "
+                    "UNION ALL SELECT {}, INDICE, '' FROM TRC WHERE {} "
+                    "UNION ALL SELECT {}, CUENTA, INDICE FROM CUI WHERE {} AND (CUENTA IN ({}){})",
+            int(feeds), listed, int(indices), sql("COMPANIA = {}", period_.company), int(accountIndices),
+            sql("COMPANIA = {}", period_.company), fedAccounts,
+            ownAccount == OwnAccount::always ? " OR CUENTA IN " + sqlList(accounts) : "");
+    std::array<std::vector<Row>, 3> parts;
+    for (Row& row : db_.query(statement))
+        parts.at(row[0].integer()).push_back(std::move(row));
 
-void Feeding::readCarriedDimensions()
-{
+    begin(BalanceStep::readingFeeds, parts[feeds]);
+    for (const Row& feed : parts[feeds]) {
+        watcher_.row(feed[1].text());
+        link(feed[1].text(), feed[2].text());
+    }
     if (carried_.empty())
         return;
-    std::vector<std::string> accounts;
-    for (const auto& [account, carried] : carried_)
-        accounts.push_back(account);
 
-    const DimensionSet inUse = dimensionsInUse();
-    for (const Row& index : read(BalanceStep::readingAccountIndices,
-             sql("SELECT CUENTA, INDICE FROM CUI WHERE COMPANIA = {} AND CUENTA IN ", period_.company) +
-                 sqlList(accounts))) {
+    DimensionSet inUse;
+    begin(BalanceStep::readingIndices, parts[indices]);
+    for (const Row& index : parts[indices]) {
         watcher_.row(index[1].text());
-        carried_.at(index[0].text()) |= dimensionNamed(index[1].text()) & inUse;
+        inUse |= dimensionNamed(index[1].text());
+    }
+    begin(BalanceStep::readingAccountIndices, parts[accountIndices]);
+    for (const Row& index : parts[accountIndices]) {
+        watcher_.row(index[2].text());
+        carried_.at(index[1].text()) |= dimensionNamed(index[2].text()) & inUse;
     }
 }
 
@@ -105,24 +119,6 @@ Movements Feeding::feed(const Movements& lines) const
     return balances;
 }
 
-DimensionSet Feeding::dimensionsInUse() const
-{
-    DimensionSet inUse;
-    for (const Row& index : read(BalanceStep::readingIndices,
-             sql("SELECT INDICE FROM TRC WHERE COMPANIA = {}", period_.company))) {
-        watcher_.row(index[0].text());
-        inUse |= dimensionNamed(index[0].text());
-    }
-    return inUse;
-}
-
-std::vector<Row> Feeding::read(BalanceStep step, const std::string& statement) const
-{
-    std::vector<Row> rows = db_.query(statement);
-    watcher_.begin(step, period_, rows.size());
-    return rows;
-}
-
 } // namespace
 
 Movements feedBalances(Connection& db, const LedgerPeriod& period, const Movements& lines,
@@ -131,8 +127,7 @@ Movements feedBalances(Connection& db, const LedgerPeriod& period, const Movemen
     if (lines.empty())
         return {};
     Feeding feeding(db, period, watcher);
-    feeding.readFedAccounts(lines, ownAccount);
-    feeding.readCarriedDimensions();
+    feeding.read(lines, ownAccount);
     return feeding.feed(lines);
 }
 

@@ -10,6 +10,11 @@ void EngineConnection::begin(std::string_view company, std::chrono::milliseconds
     else
         runScript("SAVEPOINT nested");
     ++depth_;
+    // The whole has the turn already, and keeps it until it ends.
+    if (depth_ > 1 && company == company_)
+        return;
+    if (depth_ == 1)
+        company_ = company;
     try {
         awaitTurn(company, wait);
     } catch (...) {

@@ -25,6 +25,7 @@ private:
     virtual void awaitTurn(std::string_view company, std::chrono::milliseconds wait) = 0;
 
     int depth_ = 0;
+    std::string company_; // whose turn the outermost transaction took
     bool rollbackFailed_ = false;
 };
 
