@@ -4,6 +4,25 @@
 #include "suite/saving.h"
 
 namespace vorn {
+namespace {
+
+// A period without rows opens with the closing balances of the month before, as carrying them forward would
+// have left it, when that month carries into it.
+void openAsCarriedInto(Connection& db, MonthBalances& balances)
+{
+    const LedgerPeriod& period = balances.period();
+    if (period.monthNumber() <= 1)
+        return;
+    const LedgerPeriod monthBefore = period.inMonth(period.monthNumber() - 1);
+    const std::vector<LedgerPeriod> carried = monthsCarriedInto(db, monthBefore);
+    if (carried.empty() || carried.front().month != period.month)
+        return;
+    const MonthBalances before(db, monthBefore);
+    for (const auto& [key, balance] : before.entries())
+        balances[key].opening = balance.closing();
+}
+
+} // namespace
 
 Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher)
 {
@@ -25,6 +44,8 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     OwnAccount ownAccount, BalanceWatcher& watcher)
 {
     MonthBalances balances(context.db, scope.period, BalanceStep::readingBalances, watcher);
+    if (balances.unused())
+        openAsCarriedInto(context.db, balances);
     balances.clearMovements();
 
     const Movements fed = feedBalances(context.db, scope.period, lines, ownAccount, watcher);
@@ -63,6 +84,9 @@ void carryForward(
             return;
 
         MonthBalances next(context.db, period, BalanceStep::readingNextMonth, watcher);
+        // Left to that one's rebuild, which then writes each of its rows once.
+        if (period.digits() == nextRebuilt && next.unused())
+            return;
         // Books that begin in mid-year have opening balances that nothing could restore.
         if (!balances.unused())
             next.clearOpenings();

@@ -10,14 +10,16 @@ namespace vorn {
 struct RebuildScope {
     LedgerPeriod period;
     // The period (yyyymm) that will be rebuilt next, if any. The carry stops there and is left to that one,
-    // so that a year's months are not each written a dozen times.
+    // so that a year's months are not each written a dozen times; a period without rows is not even opened,
+    // since its rebuild takes the openings from the month before.
     std::string nextRebuilt;
 };
 
 // The movements of the period's lines.
 Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher);
 
-// Makes the period's debits and credits those that these lines feed, and carries the result forward.
+// Makes the period's debits and credits those that these lines feed, and carries the result forward. A period
+// without rows first opens with the closing balances of the month before, if that month carries into it.
 void rebuildBalances(Context& context, const RebuildScope& scope, const Movements& lines,
     OwnAccount ownAccount, BalanceWatcher& watcher);
 

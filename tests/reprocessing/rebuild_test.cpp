@@ -168,6 +168,32 @@ TEST_P(Rebuild, TheFirstPeriodOfARunOpensTheRowsItHasLostFromTheMonthBefore)
     }
 }
 
+TEST_P(Rebuild, ARunOverMonthsWithoutRowsLeavesTheRowsThatRebuildingThemOneByOneWould)
+{
+    openJanuary();
+    const Texts sound = balances();
+    const std::string everyRow =
+        fmt::format("SELECT ANO, MES, {}, SALDOINICIAL, DEBITOS, CREDITOS FROM SAC WHERE COMPANIA = '01'",
+            BalanceKey::columnList("SAC"));
+    const auto clear = [&] {
+        db.execute("DELETE FROM SAC WHERE COMPANIA = '01' AND (ANO > '2025' OR MES > '01')");
+    };
+
+    clear();
+    for (int month = 1; month <= 13; ++month)
+        rebuildMonth(storedProcedure, month);
+    Texts oneByOne = rows(everyRow);
+    std::ranges::sort(oneByOne);
+
+    clear();
+    rebuildAll(storedProcedure);
+    Texts inOneRun = rows(everyRow);
+    std::ranges::sort(inOneRun);
+    EXPECT_EQ(inOneRun, oneByOne);
+    EXPECT_EQ(balances(), sound);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(Rebuild, MonthsTwelveAndThirteenOpenTheNextYearAndKeepItsMovements)
 {
     db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
