@@ -113,6 +113,31 @@ TEST_P(Posting, IsAllOrNothingAndTakesFewStatements)
     EXPECT_LE(statements, 10);
 }
 
+// A batch runs a statement for each of its sets of parameters.
+TEST_P(Posting, TakesAsManyStatementsInMarchAsInDecemberWhichCarriesNothing)
+{
+    addSmallChart();
+    int statements = 0;
+    watched.onBatch = [&](std::size_t sets) { statements += static_cast<int>(sets) - 1; };
+    const auto statementsToPost = [&](const char* month) {
+        statements = 0;
+        watched.watch = [&](auto, auto&) { ++statements; };
+        post(month, "DB", 1);
+        watched.watch = [](auto, auto&) {};
+        return statements;
+    };
+
+    // First to rows that are new, then to the same rows again.
+    const int newInDecember = statementsToPost("12");
+    const int againInDecember = statementsToPost("12");
+    db.execute("DELETE FROM SAC");
+    EXPECT_EQ(statementsToPost("03"), newInDecember);
+    EXPECT_EQ(statementsToPost("03"), againInDecember);
+    EXPECT_THAT(balances("51"),
+        ElementsAre("03|0|2|0", "04|2|0|0", "05|2|0|0", "06|2|0|0", "07|2|0|0", "08|2|0|0", "09|2|0|0",
+            "10|2|0|0", "11|2|0|0", "12|2|0|0"));
+}
+
 TEST_P(Posting, StepsOverABalanceIdThatAnotherWorkstationTook)
 {
     const Moment last = idMoment(clock);

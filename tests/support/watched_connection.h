@@ -13,6 +13,8 @@ public:
     std::function<void(std::string_view statement, const Parameters&)> watch = [](auto, auto&) {};
     // Hears of the statements that the database itself refuses.
     std::function<void(const SqlError&)> onRefusal = [](auto&) {};
+    // Hears how many sets of parameters a batch has, once `watch` has seen it.
+    std::function<void(std::size_t)> onBatch = [](std::size_t) {};
 
     // Refuses the nth statement from now, counted from 1, and no other.
     void failStatement(int nth)
@@ -32,6 +34,7 @@ public:
     void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
     {
         watch(statement, {});
+        onBatch(batch.size());
         overhear([&] { real_.executeMany(statement, batch); });
     }
 
