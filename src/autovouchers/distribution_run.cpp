@@ -8,6 +8,9 @@
 #include "suite/posting.h"
 #include "suite/sql_text.h"
 
+#include <algorithm>
+#include <set>
+
 namespace vorn {
 
 DistributionRun::DistributionRun(
@@ -44,6 +47,7 @@ void DistributionRun::distribute()
         return;
     readBalance();
     lineCount_ = computeLines();
+    checkAccounts();
     if (!generating())
         return;
 
@@ -91,6 +95,21 @@ void DistributionRun::readBalance()
     if (sameToTheCent(sums.net(), Amount()))
         throw Refusal{"El Valor de la Cuenta a Distribuir es Cero"};
     balance = {sums.net().absolute(), sums.net() > Amount() ? "DB" : "CR"};
+}
+
+// Every account of the voucher, so that the log names them all.
+void DistributionRun::checkAccounts()
+{
+    std::set<std::string> accounts;
+    for (std::size_t index = 0; index < lineCount_; ++index) {
+        loadLine(index);
+        accounts.insert(QMCH.CUENTA);
+    }
+    const bool allTakeLines = std::ranges::count_if(accounts, [this](const std::string& account) {
+        return !takesLines(context, account);
+    }) == 0;
+    if (!allTakeLines)
+        throw Refusal();
 }
 
 Date DistributionRun::periodEnd() const

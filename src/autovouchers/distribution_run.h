@@ -74,6 +74,8 @@ private:
     void takeRecord() final;
     void distribute();
     void readBalance();
+    // Refuses the run when a line's account is missing from the chart or takes no lines.
+    void checkAccounts();
 
     void writeVoucher();
     void totalHeader();

@@ -1,7 +1,9 @@
 #include "suite/automatic_voucher.h"
 
+#include "dictionary/accounts.h"
 #include "dictionary/context.h"
 #include "dictionary/ledger_settings.h"
+#include "platform/runtime/text.h"
 #include "suite/numbering.h"
 
 namespace vorn {
@@ -16,6 +18,20 @@ std::string takeVoucherNumber(Context& context, std::string_view type, const Led
             fmt::format("COMPROBANTE {} NO ENCONTRADO EN REGISTRO DE COMPROBANTES CONTABLES ", type));
     }
     return number;
+}
+
+bool takesLines(Context& context, std::string_view account)
+{
+    auto& CUE = context.file<CUERecord>();
+    std::string_view why;
+    if (!CUE.fetchByKey(CUE.CUELLAVE, {context.GLO.CIAUSR, account}))
+        why = "NO EXISTE";
+    else if (!equalsIgnoringCase(CUE.TIPO, "Detalle"))
+        why = "NO ES DE DETALLE";
+    else
+        return true;
+    context.RRU.append(fmt::format("CUENTA {} {}", account, why));
+    return false;
 }
 
 void startHeader(Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number)

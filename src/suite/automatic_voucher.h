@@ -11,6 +11,10 @@ namespace vorn {
 // log, when the company has no such type. Throws SqlError.
 std::string takeVoucherNumber(Context& context, std::string_view type, const LedgerPeriod& period);
 
+// Whether the user's company has the account in its chart, as one that takes lines. When not, the run log
+// says which and why.
+bool takesLines(Context& context, std::string_view account);
+
 // A header of this user and moment, as yet without id, date or lines, in the buffer of MCP.
 void startHeader(
     Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number);

@@ -23,15 +23,6 @@ bool refuse(Context& context, std::string_view why)
     return false;
 }
 
-bool takesLines(Context& context, std::string_view account)
-{
-    auto& CUE = context.file<CUERecord>();
-    if (!CUE.fetchByKey(CUE.CUELLAVE, {context.GLO.CIAUSR, account}))
-        return refuse(context, fmt::format("CUENTA {} NO EXISTE", account));
-    return equalsIgnoringCase(CUE.TIPO, "Detalle") ||
-        refuse(context, fmt::format("CUENTA {} NO ES DE DETALLE", account));
-}
-
 // A negative share is a positive line on the other side.
 std::vector<PolicyEntry> ledgerEntries(std::vector<PolicyEntry> entries)
 {

@@ -365,6 +365,29 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
     }
 }
 
+TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
+{
+    const struct {
+        const char* change;
+        DTORecord DTO;
+        const char* logged;
+    } cases[] = {
+        {"UPDATE PDRI SET CUENTA = '5195' WHERE DATO = '200'", byProcess(), "CUENTA 5195 NO ES DE DETALLE"},
+        {"UPDATE PDRI SET CUENTA = '999999' WHERE DATO = '100'", byProcess(), "CUENTA 999999 NO EXISTE"},
+        {"UPDATE CPSRT SET SUSTITUTA = '5195'", byConcept(), "CUENTA 5195 NO ES DE DETALLE"},
+    };
+    const Texts before = books();
+    for (const auto& [change, DTO, logged] : cases) {
+        SCOPED_TRACE(change);
+        db.execute(change);
+        const Outcome outcome = run(DTO);
+        EXPECT_THAT(outcome.log, HasSubstr(logged));
+        EXPECT_EQ(books(), before);
+        db.execute("UPDATE PDRI SET CUENTA = '519595' WHERE DATO IN ('100', '200')");
+        db.execute("UPDATE CPSRT SET SUSTITUTA = '613505'");
+    }
+}
+
 TEST_P(Distribution, ArchivoHoldsTheLastLineAndTheTotals)
 {
     EXPECT_EQ(run(byConcept(), "Archivo").report,
