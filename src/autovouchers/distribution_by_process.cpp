@@ -7,16 +7,26 @@
 #include "suite/identifiers.h"
 #include "suite/sql_text.h"
 
+#include <numeric>
 #include <set>
 
 namespace vorn {
 namespace {
 
-Amount partOf(Amount balance, const PDRIRecord& item)
+// The shares of the items that take a percentage, in whole cents. The last takes what rounding leaves, so
+// that percentages that add up to 100 share out the whole balance.
+std::vector<Amount> shareByPercentages(Amount balance, const std::vector<double>& percentages)
 {
-    if (item.MODO == "P")
-        return Amount(balance.toDouble() * item.VALOR / 100);
-    return item.MODO == "V" ? item.VALOR.amount() : Amount();
+    const auto part = [balance](double percentage) {
+        return Amount(balance.toDouble() * percentage / 100).roundedToCents();
+    };
+    std::vector<Amount> shares;
+    Amount left = part(std::accumulate(percentages.begin(), percentages.end(), 0.0));
+    for (std::size_t item = 0; item < percentages.size(); ++item) {
+        shares.push_back(item + 1 == percentages.size() ? left : part(percentages[item]));
+        left -= shares.back();
+    }
+    return shares;
 }
 
 // The column that a hierarchy sets for a child index, given in capitals; null when it sets none.
@@ -108,9 +118,20 @@ private:
 
     void readItems()
     {
+        std::vector<std::size_t> byPercentage; // the lines
+        std::vector<double> percentages;
         PDRI.select("WHERE PROCESO = ? ORDER BY DATO, CUENTA, IDTERCERO, MODO, VALOR", {DTO.PROCESO});
-        while (PDRI.nextRow())
-            lines_.push_back({PDRI.CUENTA, PDRI.DATO, PDRI.IDTERCERO, partOf(balance.amount, PDRI)});
+        while (PDRI.nextRow()) {
+            if (PDRI.MODO == "P") {
+                byPercentage.push_back(lines_.size());
+                percentages.push_back(PDRI.VALOR);
+            }
+            const Amount fixed = PDRI.MODO == "V" ? PDRI.VALOR.amount() : Amount();
+            lines_.push_back({PDRI.CUENTA, PDRI.DATO, PDRI.IDTERCERO, fixed});
+        }
+        const std::vector<Amount> shares = shareByPercentages(balance.amount, percentages);
+        for (std::size_t item = 0; item < shares.size(); ++item)
+            lines_[byPercentage[item]].amount = shares[item];
     }
 
     // The month's last day. The closing period is no month of the calendar.

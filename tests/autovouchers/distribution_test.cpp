@@ -365,6 +365,20 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
     }
 }
 
+TEST_P(Distribution, PercentagesGiveWholeCentsThatAddUpToTheBalance)
+{
+    add("PDR", "PROCESO,INDICE", {{"TERCIOS", "Ccosto"}});
+    add("PDRI", "PROCESO,DATO,CUENTA,MODO,VALOR",
+        {{"TERCIOS", "100", "519595", "P", 33.3333333}, {"TERCIOS", "200", "519595", "P", 33.3333333},
+            {"TERCIOS", "300", "613505", "P", 33.3333334}});
+    DTORecord DTO = byProcess();
+    DTO.PROCESO = "TERCIOS";
+    const Outcome outcome = run(DTO);
+    EXPECT_THAT(outcome.log, IsEmpty());
+    EXPECT_THAT(lines("VALOR"), ElementsAre("2000000", "666666.67", "666666.67", "666666.66"));
+    EXPECT_THAT(outcome.report, HasSubstr("Total Debitos : 2,000,000.00\nTotal Creditos : 2,000,000.00"));
+}
+
 TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
 {
     const struct {
