@@ -157,7 +157,8 @@ private:
         finish(selection);
     }
 
-    // Whether the run can go on, as it can after a failure: no period depends on another.
+    // Whether the run can go on, as it can after a failure: a period that stays as it was still opens with
+    // the closing of the one before.
     bool rebuild(const LedgerPeriod& period)
     {
         try {
@@ -166,6 +167,7 @@ private:
                 return false;
             clearBalances(period);
             postMovements(period);
+            carryBankOpenings(context, period.company, period.year, period.month, LOC.terms());
             transaction->commit();
         } catch (const SqlError& error) {
             message(fmt::format("{} {}\nEl periodo {} {} quedó como estaba.", error.code(), error.what(),

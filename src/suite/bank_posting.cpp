@@ -14,6 +14,35 @@ BankAccounts readBankAccounts(Connection& db)
     return accounts;
 }
 
+void carryBankOpenings(Context& context, std::string_view company, std::string_view year,
+    std::string_view month, std::string_view accounts)
+{
+    const std::string firstMonth = std::string(year) + std::string(month);
+    std::map<BankAccount, Amount> closings; // of the month before, once one has been read
+    std::vector<Parameters> changes;
+    context.db.stream(
+        fmt::format("SELECT BANCO, SUCURSAL, CTA_BCO, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS FROM SBC "
+                    "WHERE COMPANIA = ?{} ORDER BY BANCO, SUCURSAL, CTA_BCO, ANO, MES",
+            accounts),
+        {company}, [&](const RowReader& row) {
+            const BankAccount account{row.text(0), row.text(1), row.text(2)};
+            const std::string period = std::string(row.text(3)) + std::string(row.text(4));
+            Amount opening(row.real(5));
+            if (const auto before = closings.find(account);
+                before != closings.end() && period >= firstMonth) {
+                if (before->second != opening) {
+                    changes.push_back({before->second, company, row.text(3), row.text(4), row.text(0),
+                        row.text(1), row.text(2)});
+                }
+                opening = before->second;
+            }
+            closings[account] = opening + Amount(row.real(6)) - Amount(row.real(7));
+        });
+    context.db.executeMany("UPDATE SBC SET SALDOINICIAL = ? WHERE COMPANIA = ? AND ANO = ? AND MES = ? AND "
+                           "BANCO = ? AND SUCURSAL = ? AND CTA_BCO = ?",
+        changes);
+}
+
 void BankPosting::OCONTROLBCO(const MBCRecord& MBC)
 {
     const BankAccount account{MBC.BANCO.text(), MBC.SUCURSAL.text(), MBC.CTA_BCO.text()};

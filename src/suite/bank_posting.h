@@ -21,6 +21,12 @@ using BankAccounts = std::set<BankAccount>;
 // All those of BCT. Throws SqlError.
 BankAccounts readBankAccounts(Connection& db);
 
+// Opens every month, from the company's `year` and `month` on, of the accounts that `accounts` names (a
+// condition on SBC that begins with AND, or nothing for all) with the closing of the month before it. An
+// account's first month keeps its opening. Throws SqlError.
+void carryBankOpenings(Context& context, std::string_view company, std::string_view year,
+    std::string_view month, std::string_view accounts);
+
 // Takes any number of movements and writes their balances once.
 class BankPosting {
 public:

@@ -2,6 +2,8 @@
 #include "support/files.h"
 #include "support/user.h"
 
+#include <map>
+
 namespace vorn {
 namespace {
 
@@ -36,6 +38,25 @@ protected:
             db.exactSum("CASE WHEN TIPO = 'DB' THEN 0 ELSE VALOR END"), condition));
     }
 
+    // Each month, of an account and period, that does not open with the closing of the month before.
+    Texts misopened()
+    {
+        Texts wrong;
+        std::map<std::string, Amount> closings;
+        for (const Row& row : db.query("SELECT COMPANIA, BANCO, SUCURSAL, CTA_BCO, ANO, MES, SALDOINICIAL, "
+                                       "DEBITOS, CREDITOS FROM SBC ORDER BY 1, 2, 3, 4, 5, 6")) {
+            const std::string account =
+                fmt::format("{} {} {} {}", row[0].text(), row[1].text(), row[2].text(), row[3].text());
+            const Amount opening = row[6].amount();
+            if (const auto before = closings.find(account);
+                before != closings.end() && !sameToTheCent(before->second, opening))
+                wrong.push_back(fmt::format("{} {} {} opens at {}, not {}", account, row[4].text(),
+                    row[5].text(), Value(opening).text(), Value(before->second).text()));
+            closings[account] = opening + row[7].amount() - row[8].amount();
+        }
+        return wrong;
+    }
+
     void addMovement(const char* id, const char* account, const char* month, double debit)
     {
         add("MBC", "COMPANIA,CNSMBC,BANCO,SUCURSAL,CTA_BCO,ANO,MES,TIPO,VALOR",
@@ -46,7 +67,7 @@ VORN_ON_BOTH_ENGINES(BankBalances);
 
 TEST_P(BankBalances, EqualTheMovementsInEachScopeAndNothingElseMoves)
 {
-    const Texts openings = rows("SELECT SALDOINICIAL FROM SBC WHERE MES < '04' ORDER BY MES, CTA_BCO");
+    const Texts openings = rows("SELECT SALDOINICIAL FROM SBC WHERE MES = '01' ORDER BY MES, CTA_BCO");
     const std::pair<std::string, std::string> scopes[] = {
         {"Unico", "CTA_BCO = '101-204578-3'"}, {"Banco", "BANCO = '07'"}, {"Completo", "1 = 1"}};
     for (const auto& [scope, accounts] : scopes) {
@@ -68,7 +89,28 @@ TEST_P(BankBalances, EqualTheMovementsInEachScopeAndNothingElseMoves)
         EXPECT_EQ(balances(inside), sumsOfMovements(inside));
         EXPECT_EQ(balances("NOT " + inside), outside);
     }
-    EXPECT_EQ(rows("SELECT SALDOINICIAL FROM SBC WHERE MES < '04' ORDER BY MES, CTA_BCO"), openings);
+    EXPECT_EQ(rows("SELECT SALDOINICIAL FROM SBC WHERE MES = '01' ORDER BY MES, CTA_BCO"), openings)
+        << "January is closed, and keeps what it had";
+    EXPECT_THAT(misopened(), IsEmpty());
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(BankBalances, EveryMonthOpensWithTheClosingOfTheMonthBefore)
+{
+    db.execute(
+        "UPDATE SBC SET DEBITOS = DEBITOS - 7, CREDITOS = CASE CTA_BCO WHEN '101-204578-3' THEN 25023000 "
+        "WHEN '101-887120-6' THEN 6450000 ELSE 486320.40 END WHERE MES = '01'");
+    addMovement("NEW", "101-887120-6", "02", 1'000'000);
+    user.run("WinRecSBC");
+    startAt(2);
+    user.press("?Button4");
+
+    EXPECT_THAT(misopened(), IsEmpty());
+    EXPECT_THAT(rows("SELECT MES, SALDOINICIAL FROM SBC WHERE CTA_BCO = '101-887120-6' AND MES > '01' "
+                     "ORDER BY MES"),
+        ElementsAre("02|2250000", "03|3300000", "04|3350000"));
+    EXPECT_THAT(rows("SELECT SALDOINICIAL FROM SBC WHERE CTA_BCO = '101-204578-3' AND MES = '04'"),
+        ElementsAre("51460703.63"));
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
