@@ -12,10 +12,11 @@ namespace {
 
 class InventoryReport : public ReportManager {
 public:
-    explicit InventoryReport(Context& context)
+    explicit InventoryReport(Context& context, std::string replaced = {})
         : ReportManager(context,
               {"Vorn1:RptContable", "#REPORT,AT(344,1469,7823,8729),PAPER(PAPER:LETTER)#DETAIL,AT(,,,302)",
-                  "Generando Reporte ....", "Cancelar"})
+                  "Generando Reporte ....", "Cancelar"}),
+          replaced_(std::move(replaced))
     {
     }
 
@@ -49,7 +50,7 @@ private:
 
     void takeRecord() override
     {
-        const PostedInventory posted = postInventory(*this);
+        const PostedInventory posted = postInventory(*this, replaced_);
         showRunLog(context);
 
         Movement total;
@@ -97,6 +98,7 @@ private:
             any ? CUE.NOMCUENTA.text() : "", "38", LOC.DEBITOS, "40", LOC.CREDITOS, "42", 0.0, 0.0});
     }
 
+    const std::string replaced_;
     File<CUERecord>& CUE = useTable();
     File<MVMRecord>& MVM = useTable();
     Locals LOC;
@@ -121,6 +123,11 @@ private:
 Response RptContable(Context& context)
 {
     return InventoryReport(context).run();
+}
+
+Response tryPostingAgain(Context& context, const std::string& MCPCNS)
+{
+    return InventoryReport(context, MCPCNS).run();
 }
 
 } // namespace vorn

@@ -1,5 +1,6 @@
 #include "autovouchers/inventory_run.h"
 
+#include "autovouchers/voucher_removal.h"
 #include "autovouchers/warehouse.h"
 #include "conventions/carriers.h"
 #include "conventions/parameters.h"
@@ -7,6 +8,7 @@
 #include "conventions/transactions.h"
 #include "dictionary/inventory.h"
 #include "suite/automatic_voucher.h"
+#include "suite/inventory_entries.h"
 #include "suite/policies.h"
 
 #include <algorithm>
@@ -20,6 +22,32 @@ const TableNames postingTables{"MCP", "MCH", "SAC", "MVM", "CBT", "CBTN"};
 constexpr std::string_view postedInvoiceId = "CONTGEN";
 constexpr std::string_view postedInvoiceNumber = "XXX";
 
+// Those that the voucher's movements left. One that has been paid in part belongs to its payments too, and
+// stays.
+void removeCommitments(Context& context, std::string_view MCPCNS)
+{
+    constexpr std::size_t idsAtATime = 500;
+
+    std::vector<std::string> ids;
+    WAD(context).stream(
+        sql("SELECT COMPANIA, BODEGA, CNSMVI, CNSMVM FROM MVM WHERE COMPANIA = {} AND MCPCNS = {}",
+            context.GLO.CIAUSR, MCPCNS),
+        [&](const RowReader& movement) {
+            for (const Commitment kind : {Commitment::payable, Commitment::receivable})
+                ids.push_back(commitmentId(kind, movement.text(0), movement.text(1), movement.value(2).text(),
+                    movement.value(3).text()));
+        });
+    const std::string_view unpaid = " AND CNSFCT NOT IN (SELECT CNSFCT FROM FCT WHERE ACUM_PAG <> 0 UNION "
+                                    "SELECT CNSFCT FROM FCTI WHERE ACUM_PAG <> 0)";
+    for (std::size_t first = 0; first < ids.size(); first += idsAtATime) {
+        const auto last = ids.begin() + static_cast<std::ptrdiff_t>(std::min(first + idsAtATime, ids.size()));
+        const std::string some =
+            sqlList(std::vector<std::string>(ids.begin() + static_cast<std::ptrdiff_t>(first), last));
+        for (const char* table : {"FCTI", "FCT"})
+            WDUM(context).send(fmt::format("DELETE FROM {} WHERE CNSFCT IN {}{}", table, some, unpaid));
+    }
+}
+
 // The codes of dispatches and their returns, which this run leaves alone.
 std::string excludedTransactions(Context& context)
 {
@@ -32,7 +60,10 @@ std::string excludedTransactions(Context& context)
 
 class InventoryRun {
 public:
-    explicit InventoryRun(ReportManager& report) : report_(report), context(report.context) {}
+    InventoryRun(ReportManager& report, const std::string& replaced)
+        : report_(report), context(report.context), replaced_(replaced)
+    {
+    }
 
     PostedInventory run()
     {
@@ -88,6 +119,8 @@ private:
         const auto neverCommitted = LOGOUT(context, postingTables);
         if (!neverCommitted)
             return;
+        if (!replaced_.empty())
+            removePosting(report_, replaced_);
         GLO.NRODOCTO.clear();
         if (!numbered())
             return;
@@ -272,6 +305,7 @@ private:
 
     ReportManager& report_;
     Context& context;
+    const std::string replaced_;
     GLORecord& GLO = context.GLO;
     File<MVMRecord>& MVM = report_.useTable();
     File<MVIRecord>& MVI = report_.useTable();
@@ -294,9 +328,9 @@ private:
 
 } // namespace
 
-PostedInventory postInventory(ReportManager& report)
+PostedInventory postInventory(ReportManager& report, const std::string& replaced)
 {
-    return InventoryRun(report).run();
+    return InventoryRun(report, replaced).run();
 }
 
 std::string movementsOfThePeriod(Context& context)
@@ -310,8 +344,11 @@ std::string movementsOfThePeriod(Context& context)
         sql(" AND TRANS IN (SELECT TRANS FROM TRA WHERE COMPANIA = {} AND POLCONTABLE <> '')", GLO.CIAUSR);
 }
 
-void releaseMovements(Context& context, std::string_view MCPCNS)
+void removePosting(Procedure& window, const std::string& MCPCNS)
 {
+    Context& context = window.context;
+    removeCommitments(context, MCPCNS);
+    removeVoucher(window, MCPCNS);
     WDUM(context).send(
         sql("UPDATE MVM SET MCPCNS = '', CNSFCT = CASE CNSFCT WHEN {} THEN '' ELSE CNSFCT END, "
             "N_FACTURAV = CASE N_FACTURAV WHEN {} THEN '' ELSE N_FACTURAV END "

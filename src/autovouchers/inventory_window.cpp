@@ -69,12 +69,15 @@ private:
 
         GLO.ANO = GLO.ANO_I;
         GLO.MES = GLO.MES_I;
+        const bool trial = GLO.TP_CONT != "C";
         if (!earlierVoucher.empty()) {
             if (!confirmRemoval(*this))
                 return refuse("Contabilizacion no Realizada ", "NO Borro Contabilizacion");
-            removePosting(earlierVoucher);
+            // A trial takes it away only inside its own transaction, which it always rolls back.
+            if (!trial)
+                remove(earlierVoucher);
         }
-        runReport();
+        runReport(trial ? earlierVoucher : "");
     }
 
     // The id of the voucher that the window still names from its last run, or nothing. The number alone does
@@ -108,19 +111,23 @@ private:
         return WDUM(context).scalar(count).integer() > 0;
     }
 
-    void removePosting(const std::string& MCPCNS)
+    void remove(const std::string& MCPCNS)
     {
         Transaction transaction = beginSave(db, GLO.CIAUSR);
-        removeVoucher(*this, MCPCNS);
-        releaseMovements(context, MCPCNS);
+        removePosting(*this, MCPCNS);
         transaction.commit();
     }
 
-    void runReport()
+    // Into the books, or in a trial that first takes away the voucher `replaced`, if one is named.
+    void runReport(const std::string& replaced)
     {
         const Date shown = GLO.F_I;
         GLO.NRODOCTO = automatic; // until the run, if it starts, takes a number
-        const Response outcome = call(RptContable, Request::none);
+        const Response outcome = call(
+            [&replaced](Context& context) {
+                return replaced.empty() ? RptContable(context) : tryPostingAgain(context, replaced);
+            },
+            Request::none);
         GLO.F_I = shown;
         if (GLO.NRODOCTO.blank())
             GLO.NRODOCTO = automatic;

@@ -201,10 +201,9 @@ bool OASIENTOSFIN(Context& context, Commitment kind, Date date, std::string_view
         if (entry.TPASIENTO == (payable ? "CXP" : "CXC"))
             owed += entry.TIPO == side ? entry.VALOR : -entry.VALOR;
 
-    // Made of the movement's key, so that posting it again finds the same commitment.
     const std::string_view commitmentClass = payable ? "P" : "C";
-    const std::string id = fmt::format("{}{}-{}-{}-{}", commitmentClass, MVM.COMPANIA, MVM.BODEGA,
-        MVM.CNSMVI.value().text(), MVM.CNSMVM.value().text());
+    const std::string id =
+        commitmentId(kind, MVM.COMPANIA, MVM.BODEGA, MVM.CNSMVI.value().text(), MVM.CNSMVM.value().text());
     if (characterCount(id) > FCTRecord::CNSFCTColumn.width)
         return refuse(context, fmt::format("CONSECUTIVO DE COMPROMISO {} DEMASIADO LARGO", id));
 
@@ -229,6 +228,13 @@ bool OASIENTOSFIN(Context& context, Commitment kind, Date date, std::string_view
         FCTI.DB_CR = side;
     });
     return true;
+}
+
+std::string commitmentId(Commitment kind, std::string_view company, std::string_view warehouse,
+    std::string_view CNSMVI, std::string_view CNSMVM)
+{
+    return fmt::format(
+        "{}{}-{}-{}-{}", kind == Commitment::payable ? "P" : "C", company, warehouse, CNSMVI, CNSMVM);
 }
 
 } // namespace vorn

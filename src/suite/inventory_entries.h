@@ -33,4 +33,9 @@ bool OASIENTOSCON(Context& context, const InventoryVoucher& voucher, Date date, 
 enum class Commitment { payable, receivable };
 bool OASIENTOSFIN(Context& context, Commitment kind, Date date, std::string_view thirdParty);
 
+// The id of the commitment of that kind that a movement leaves: made of the movement's key, so that posting
+// it again finds the same one.
+std::string commitmentId(Commitment kind, std::string_view company, std::string_view warehouse,
+    std::string_view CNSMVI, std::string_view CNSMVM);
+
 } // namespace vorn

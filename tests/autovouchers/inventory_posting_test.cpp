@@ -200,6 +200,43 @@ TEST_P(InventoryPosting, RemovingAndPostingAgainGivesTheSameBooks)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+TEST_P(InventoryPosting, APrePostingAfterAPostingTriesTheRemovalAndKeepsIt)
+{
+    post(3);
+    const Texts posted = everything();
+    user.choose("?GLO:TP_CONT", "PreContabilización");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+    EXPECT_THAT(pages,
+        AllOf(HasSubstr("PreContabilización de Inventarios"), HasSubstr("EN-0301"),
+            HasSubstr("Total General ... 18,270,375.00 18,270,375.00")));
+    EXPECT_EQ(everything(), posted);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, ARemovalThatIsNotFollowedByAPostingLeavesTheBooksAsBefore)
+{
+    // All but the number taken, the balance rows made, and the movements' second copy of the voucher's id.
+    const auto books = [this] {
+        Texts all = everything();
+        all.erase(all.begin() + 3, all.begin() + 6);
+        all.front() = join(rows("SELECT CNSMVM, MCPCNS, CNSFCT, N_FACTURAV FROM MVM ORDER BY 1"), "\n");
+        all.push_back(join(balances(), "\n"));
+        return all;
+    };
+    const Texts before = books();
+    post(3);
+    ASSERT_THAT(commitments(), SizeIs(3));
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    user.press("?CANCEL");
+    EXPECT_EQ(user.answer(), "Cancelado en Generacion ");
+    EXPECT_EQ(books(), before);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, AVoucherThatTookAPrePostingsNumberIsNeverRemoved)
 {
     post(3, "PreContabilización");
