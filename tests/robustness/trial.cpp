@@ -187,6 +187,9 @@ void Trial::expectWholePieces(const Tables& now)
         std::erase_if(tables["SAC"], [&](const Row& row) {
             return row[SAC.position("ANO")].text() + row[SAC.position("MES")].text() != "202501";
         });
+        const std::size_t bankOpening = findTable("SBC")->position("SALDOINICIAL");
+        for (Row& row : tables["SBC"])
+            row[bankOpening] = Value();
         tables.erase("MCP");
         return digest(tables);
     };

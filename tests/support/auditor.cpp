@@ -63,6 +63,7 @@ public:
         checkTotals();
         checkMovements();
         checkOpenings();
+        checkBankOpenings();
         checkNumbers();
         return faults_;
     }
@@ -144,6 +145,21 @@ private:
             const Sums before = balanceOf(keyBefore);
             compare(
                 key, "SALDOINICIAL", balanceOf(key).opening, before.opening + before.debits - before.credits);
+        }
+    }
+
+    // A bank account's month opens with the closing of the one before it that has a row.
+    void checkBankOpenings()
+    {
+        Texts account;
+        Money closing = 0;
+        for (const Row& row : db_.query("SELECT COMPANIA, BANCO, SUCURSAL, CTA_BCO, ANO, MES, SALDOINICIAL, "
+                                        "DEBITOS, CREDITOS FROM SBC ORDER BY 1, 2, 3, 4, 5, 6")) {
+            const Money opening = row[6].real();
+            if (textsOf(row, 4) == account)
+                compare(textsOf(row, 6), "SALDOINICIAL", opening, closing);
+            account = textsOf(row, 4);
+            closing = opening + row[7].real() - row[8].real();
         }
     }
 
