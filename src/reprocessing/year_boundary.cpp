@@ -17,7 +17,8 @@ constexpr std::string_view descriptiveTexts[] = {
 
 // Month 13 counts as a part of December.
 struct YearEnd : Balance {
-    std::string rowId; // of a row that has the key
+    std::string rowId;  // of a row that has the key
+    int lastMonth = 12; // with a row for the key
 };
 
 // As the chart has them: an account before those below it.
@@ -42,6 +43,7 @@ YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
                 end.opening = balance.opening;
             if (end.rowId.empty())
                 end.rowId = balance.stored.front().id;
+            end.lastMonth = month;
         }
     }
     return ends;
@@ -137,7 +139,7 @@ void openNextYear(Context& context, const RebuildScope& scope, RunProgress& prog
     progress.begin(rebuildingText(scope.period), ends.size());
     for (const auto& [key, end] : ends) {
         progress.row();
-        logBalance(context, "PERIODO", scope.period, key, end);
+        logBalance(context, "PERIODO", scope.period.inMonth(end.lastMonth), key, end);
         if (end.closing() == Amount())
             continue;
         january[key].opening = end.closing();

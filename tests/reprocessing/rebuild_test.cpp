@@ -1,3 +1,4 @@
+#include "reprocessing/procedures.h"
 #include "suite/movements.h"
 #include "suite/saving.h"
 #include "suite/sql_text.h"
@@ -218,6 +219,39 @@ TEST_P(Rebuild, MonthsTwelveAndThirteenOpenTheNextYearAndKeepItsMovements)
             EXPECT_THAT(amountsOf("9", "2026", "01"), IsEmpty());
         }
     }
+}
+
+TEST_P(Rebuild, TheYearEndLogNamesTheLastMonthWhoseAmountsItCarries)
+{
+    addAccount("8");
+    addAccount("9");
+    addVoucher("2025", "11", "8", "DB", 100);
+    addVoucher("2025", "13", "8", "CR", 30);
+    addVoucher("2025", "12", "9", "DB", 5);
+    rebuildAll(rollUp);
+
+    // December alone, once month 13 has its rows.
+    std::string log;
+    user.start([&log](Context& context) {
+        const Response response = WinRecSAC(context);
+        log = contentsOf(context.RRU.flush());
+        return response;
+    });
+    choosePeriod(12);
+    user.choose("?LOC:PROCESO", "Reconstruir Saldos");
+    user.row("?List1", 1);
+    user.press("?Button3");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    user.press("?Close");
+    ASSERT_TRUE(user.response());
+    EXPECT_THAT(log,
+        AllOf(
+            HasSubstr(
+                " PERIODO 2025 13 CUENTA 8 SALDO INICIAL 100 SAC:DEBITOS 0 SAC:CREDITOS 30 LOC:SALFIN 70\n"),
+            HasSubstr(
+                " PERIODO 2025 12 CUENTA 9 SALDO INICIAL 0 SAC:DEBITOS 5 SAC:CREDITOS 0 LOC:SALFIN 5\n"),
+            HasSubstr(" PERIODO GRABA 2026 01 CUENTA 8 SALDO INICIAL 70 "),
+            Not(HasSubstr(" PERIODO 2025 12 CUENTA 8 "))));
 }
 
 TEST_P(Rebuild, ANewYearsRowIsLikeDecembers)
