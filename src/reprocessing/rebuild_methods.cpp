@@ -78,6 +78,20 @@ void callStoredRebuild(Context& context, const RebuildScope& scope)
         sql("CALL SP_Reconstruir_Saldos({},{},{},{})", company, year, month, scope.nextRebuilt));
 }
 
+std::vector<MissingAccount> linesOfMissingAccounts(Context& context, const LedgerPeriod& period)
+{
+    const auto chart = accountsInChart(context, period.company);
+    std::vector<MissingAccount> missing;
+    WAD(context).stream(
+        PeriodTotals(context.db, period).selectLines("MCH.CUENTA, MCH.COMPROBANTE, MCH.DOCUMENTO"),
+        [&](const RowReader& line) {
+            if (!chart.contains(std::string(line.text(0))))
+                missing.push_back(
+                    {std::string(line.text(0)), std::string(line.text(1)), std::string(line.text(2))});
+        });
+    return missing;
+}
+
 std::vector<MissingAccount> repost(
     Context& context, const RebuildScope& scope, RunProgress& progress, LineCount& count)
 {

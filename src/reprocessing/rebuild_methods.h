@@ -24,5 +24,7 @@ struct LineCount {
 };
 std::vector<MissingAccount> repost(
     Context& context, const RebuildScope& scope, RunProgress& progress, LineCount& count);
+// Those lines, read before they are posted again.
+std::vector<MissingAccount> linesOfMissingAccounts(Context& context, const LedgerPeriod& period);
 
 } // namespace vorn

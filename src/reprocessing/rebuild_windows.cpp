@@ -29,9 +29,8 @@ protected:
             redraw();
         });
         processEach(selection, [&](const LedgerPeriod& period) {
-            const bool done = run.process(period);
-            takeLinesLeftOut(run.linesLeftOut());
-            return done;
+            meetPeriod(period);
+            return run.process(period);
         });
 
         showProgress({});
@@ -44,7 +43,8 @@ protected:
 
     // An empty text when the run is over.
     virtual void showProgress(std::string_view text) = 0;
-    virtual void takeLinesLeftOut(const std::vector<MissingAccount>&) {}
+    // Before the period's transaction begins, so that nothing is held while the user reads.
+    virtual void meetPeriod(const LedgerPeriod&) {}
 };
 
 struct RebuildLocals : Record {
@@ -151,9 +151,10 @@ private:
 
     void showProgress(std::string_view text) override { GLO.DSCPRO = text; }
 
-    void takeLinesLeftOut(const std::vector<MissingAccount>& lines) override
+    // Each line that the period's re-posting will leave out, as it comes to the period.
+    void meetPeriod(const LedgerPeriod& period) override
     {
-        for (const MissingAccount& line : lines)
+        for (const MissingAccount& line : linesOfMissingAccounts(context, period))
             message("Error: Cuenta No existe --> " + line.CUENTA, "Error", MessageIcon::stop);
     }
 };

@@ -31,8 +31,6 @@ public:
     // Each period of the plan in turn. One that fails is rolled back, the user is told why, and the run must
     // end there.
     bool process(const LedgerPeriod& period);
-    // The lines that the period last processed left out, which have also been added to QCUEFALTA.
-    const std::vector<MissingAccount>& linesLeftOut() const { return linesLeftOut_; }
     // "Proceso Terminado", or words that name the period that failed.
     const std::string& closingMessage() const { return closingMessage_; }
 

@@ -477,7 +477,11 @@ TEST_P(Rebuild, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
             user.choose("?LOC:PROCESO", "Reconstruir Saldos");
         user.press("?Button4");
         if (older) {
-            EXPECT_EQ(user.answer(), "Error: Cuenta No existe --> 1234567890123456");
+            EXPECT_EQ(user.message(), "Error: Cuenta No existe --> 1234567890123456");
+            EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MCPCNS = 'V1'"), ElementsAre("1"))
+                << "told as the line is met, before its period is rebuilt";
+            EXPECT_NO_THROW(Transaction(db, "01", {}).commit()) << "held while the user reads";
+            user.answer();
         }
         EXPECT_EQ(user.answer(), "Proceso Terminado");
 
