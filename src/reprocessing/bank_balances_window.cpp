@@ -207,7 +207,7 @@ private:
     RunProgress progress_{[this](const std::string& text, int percent) {
         GLO.DSCPRO = text;
         GLO.TREG = percent;
-        redraw();
+        redrawProgress();
     }};
 };
 

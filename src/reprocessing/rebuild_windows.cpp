@@ -26,7 +26,7 @@ protected:
         ReprocessingRun run(context, std::move(plan), [this](const std::string& text, int percent) {
             GLO.TREG = percent;
             showProgress(text);
-            redraw();
+            redrawProgress();
         });
         processEach(selection, [&](const LedgerPeriod& period) {
             meetPeriod(period);

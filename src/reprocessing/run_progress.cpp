@@ -20,10 +20,6 @@ void RunProgress::begin(std::string text, std::size_t rows, std::size_t alreadyD
 void RunProgress::row(std::string_view subject)
 {
     ++done_;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < nextShowing_)
-        return;
-    nextShowing_ = now + std::chrono::milliseconds(50);
     const std::size_t percent = rows_ == 0 ? 0 : std::min(done_, rows_) * 100 / rows_;
     show_(text_ + std::string(subject), static_cast<int>(percent));
 }

@@ -1,13 +1,12 @@
 // The line of text and the percentage by which a long run shows that it is alive.
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <string>
 
 namespace vorn {
 
-// Cheap enough to be told of every row: it shows at most twenty of them a second.
+// Tells `show` of every row; `show` draws them with WindowManager::redrawProgress.
 class RunProgress {
 public:
     using Show = std::function<void(const std::string& text, int percent)>;
@@ -24,7 +23,6 @@ private:
     std::string text_;
     std::size_t rows_ = 0;
     std::size_t done_ = 0;
-    std::chrono::steady_clock::time_point nextShowing_;
 };
 
 } // namespace vorn

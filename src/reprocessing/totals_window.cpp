@@ -62,7 +62,7 @@ private:
                 LOC.DSC = text;
                 LOC.DSC_PORC = fmt::format("{:3} %", percent);
                 GLO.TREG = percent;
-                redraw();
+                redrawProgress();
             });
         run.process(period);
         message(run.closingMessage(), "Totalizar Movimientos", MessageIcon::exclamation);

@@ -515,6 +515,10 @@ TEST_P(Rebuild, TheTotalsWindowTotalsTheOnePeriodChosen)
         setParameter("MCP:Totalizar", byStoredProcedure);
         db.execute("UPDATE MCP SET TOTALDEBITO = 1");
         user.press("?Button2");
+        if (*byStoredProcedure == '0') {
+            EXPECT_EQ(user.text("?LOC:DSC_PORC"), "100 %") << "the last figure stands over the message";
+            EXPECT_EQ(user.text("?LOC:DSC"), "Comprobante : NC Documento :");
+        }
         EXPECT_EQ(user.answer(), "Proceso Terminado");
         EXPECT_THAT(
             rows("SELECT DISTINCT COMPANIA, MES FROM MCP WHERE TOTALDEBITO <> 1"), ElementsAre("01|03"));

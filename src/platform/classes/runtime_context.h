@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/classes/file_manager.h"
+#include "platform/classes/thread_screen.h"
 #include "platform/runtime/screen.h"
 #include "platform/runtime/shell.h"
 
@@ -25,12 +26,26 @@ struct Environment {
     ErrorClass& errors;
     IniClass& settings;
     const TranslatorClass& translator;
+
+    Environment withScreen(Screen& other) const
+    {
+        return {db, other, shell, clock, errors, settings, translator};
+    }
 };
 
-// Belongs to one thread.
-class RuntimeContext : public Environment {
+// Built before the environment that refers to it.
+struct OwnScreen {
+    explicit OwnScreen(Screen& screen) : ownScreen(screen) {}
+    ThreadScreen ownScreen;
+};
+
+// Belongs to one thread. Its screen is that of the environment, as ThreadScreen shows it.
+class RuntimeContext : private OwnScreen, public Environment {
 public:
-    explicit RuntimeContext(const Environment& environment) : Environment(environment) {}
+    explicit RuntimeContext(const Environment& environment)
+        : OwnScreen(environment.screen), Environment(environment.withScreen(ownScreen))
+    {
+    }
     RuntimeContext(const RuntimeContext&) = delete;
     RuntimeContext& operator=(const RuntimeContext&) = delete;
 
@@ -43,6 +58,9 @@ public:
             file = std::make_unique<File<Declared>>(db);
         return static_cast<File<Declared>&>(*file);
     }
+
+    // See ThreadScreen.
+    void oweDrawing(int window, std::function<void()> draw) { ownScreen.oweDrawing(window, std::move(draw)); }
 
     int nextWindowId() { return ++windowsOpened_; }
     int windowsOpened() const { return windowsOpened_; }

@@ -127,6 +127,8 @@ void WindowManager::redrawProgress()
 {
     if (std::chrono::steady_clock::now() - lastRedraw_ >= std::chrono::milliseconds(50))
         redraw();
+    else
+        context_.oweDrawing(id_, [this] { redraw(); });
 }
 
 void WindowManager::message(std::string text, std::string caption, MessageIcon icon) const

@@ -56,7 +56,8 @@ public:
     void reset(bool force = false);
     // Draws the window in the middle of an action.
     void redraw();
-    // The same, at most twenty times a second, for a loop that calls it at every row.
+    // The same, at most twenty times a second, for a loop that calls it at every row. What it leaves undrawn
+    // is drawn before the next message.
     void redrawProgress();
 
     void message(std::string text, std::string caption = {}, MessageIcon icon = MessageIcon::none) const;
