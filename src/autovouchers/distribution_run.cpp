@@ -42,16 +42,15 @@ void DistributionRun::takeRecord()
 
 void DistributionRun::distribute()
 {
-    const auto transaction = LOGOUT(context);
-    if (!transaction)
-        return;
-    readBalance();
-    lineCount_ = computeLines();
-    checkAccounts();
-    if (!generating())
-        return;
-
     try {
+        const auto transaction = LOGOUT(context);
+        if (!transaction)
+            return;
+        readBalance();
+        lineCount_ = computeLines();
+        checkAccounts();
+        if (!generating())
+            return;
         writeVoucher();
         if (cancelled())
             return;
@@ -59,6 +58,8 @@ void DistributionRun::distribute()
         written_ = true;
     } catch (const SqlError& error) {
         logSqlError(context, error);
+        tellRunFailure(context,
+            "No se pudo guardar la distribución. Nada ha cambiado; puede intentarlo de nuevo.", error);
     }
 }
 
@@ -176,10 +177,11 @@ void DistributionRun::writing(const Action& step, const std::string& failure) co
     try {
         step();
     } catch (const SqlError& error) {
-        // "Already there" is the whole story only for a repeated key.
+        context.RRU.append(failure);
+        // "Already there" is the whole story only for a repeated key; anything else fails the transaction.
         if (error.kind() != SqlError::Kind::duplicateKey)
-            logSqlError(context, error);
-        refuse(failure);
+            throw;
+        throw Refusal();
     }
 }
 

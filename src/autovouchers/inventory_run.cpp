@@ -12,6 +12,8 @@
 #include "suite/policies.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -75,8 +77,11 @@ public:
                 tryAll();
         } catch (const SqlError& error) {
             logSqlError(context, error);
+            failure_ = error;
         }
         // Only now, since no transaction may wait for the user.
+        if (failure_)
+            tellRunFailure(context, whatWasNotDone(), *failure_);
         if (!markingRefusal_.empty())
             context.screen.stop(markingRefusal_);
         return std::move(posted_);
@@ -108,7 +113,9 @@ private:
                 keepForReport();
             else if (posted_.documents.empty())
                 GLO.NRODOCTO.clear();
-            if (unnumbered_)
+            if (failure_)
+                failedMovement_ = key.CNSMVM;
+            if (unnumbered_ || failure_)
                 return;
         }
     }
@@ -132,7 +139,21 @@ private:
             sound = succeeds([&] { return resolve() && sound && post(); });
             if (sound)
                 keepForReport();
+            if (failure_)
+                return;
         }
+    }
+
+    std::string whatWasNotDone() const
+    {
+        if (mode_ == PostingMode::trial)
+            return "La precontabilización no pudo terminar. Nada ha cambiado.";
+        if (posted_.documents.empty())
+            return "No se contabilizó ningún movimiento. Nada ha cambiado; puede intentarlo de nuevo.";
+        return fmt::format(
+            "La contabilización se detuvo en el movimiento {}, que quedó sin contabilizar con los "
+            "que le siguen. Los anteriores quedaron en el comprobante {} {}.",
+            failedMovement_, GLO.COMPROBANTE, GLO.NRODOCTO);
     }
 
     // Takes the voucher's number, unless it has one. Without one nothing can be posted.
@@ -161,12 +182,15 @@ private:
 
     void showProgress() { report_.showProgress(MVM.ARTICULO, ++reached_, selected_); }
 
+    // A statement that the database refuses ends the run, unless it is the marking, which the user may pass.
     bool succeeds(const Predicate& step)
     {
         try {
             return step();
         } catch (const SqlError& error) {
             logSqlError(context, error);
+            if (!std::exchange(markRefused_, false))
+                failure_ = error;
         } catch (const RowConflict& conflict) {
             log("{}", conflict.what());
         }
@@ -271,6 +295,7 @@ private:
                 throw RowConflict("EL MOVIMIENTO CAMBIO MIENTRAS SE CONTABILIZABA");
         } catch (const SqlError& error) {
             markingRefusal_ = fmt::format("{} {}", error.code(), error.what());
+            markRefused_ = true;
             throw;
         }
     }
@@ -323,6 +348,9 @@ private:
     bool unnumbered_ = false;
     std::vector<MCHRecord> QMCH; // the lines of the present movement
     std::string markingRefusal_;
+    bool markRefused_ = false;
+    std::optional<SqlError> failure_; // that ended the run
+    std::int64_t failedMovement_ = 0;
     PostedInventory posted_;
 };
 

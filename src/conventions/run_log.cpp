@@ -2,6 +2,7 @@
 
 #include "conventions/run_file.h"
 #include "dictionary/context.h"
+#include "platform/classes/error_class.h"
 #include "platform/runtime/text.h"
 
 #include <filesystem>
@@ -32,6 +33,16 @@ void showRunLog(Context& context, std::size_t sizeAtStart)
         showLastLines(context);
     else if (std::filesystem::exists(context.RUTARRU))
         RunFile(context, context.RUTARRU);
+}
+
+void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error)
+{
+    if (error.kind() == SqlError::Kind::connectionLost)
+        return context.errors.throwMessage(
+            context.screen, context.WEX.PROCESO.text(), ErrorMessage::connectionLost, error.what());
+    context.screen.message({.text = fmt::format("{}\n\n{}", notDone, error.what()),
+        .caption = context.WEX.PROCESO.text(),
+        .icon = MessageIcon::exclamation});
 }
 
 void logSqlError(Context& context, const SqlError& error)

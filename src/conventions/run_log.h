@@ -11,6 +11,11 @@ class Context;
 // When its file could not be written, a message says so and shows how it ends.
 void showRunLog(Context& context, std::size_t sizeAtStart = 0);
 
+// Tells the user, once the run's transaction has been rolled back and before the run shows anything else,
+// what it could not do and the database's reason. When the connection was lost, nobody knows whether the last
+// commit was kept, and the user is told to look.
+void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error);
+
 // Appends "ERROR EN SENTENCIA SQL ", the statement and what the database said.
 void logSqlError(Context& context, const SqlError& error);
 

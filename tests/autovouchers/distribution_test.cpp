@@ -402,6 +402,23 @@ TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
     }
 }
 
+TEST_P(Distribution, AFailedCommitIsToldBeforeTheLogAndThePages)
+{
+    const Texts before = books();
+    refuseStatementsWith("COMMIT");
+    user.start([](Context& context) { return RptMCHPDR(context, byProcess()); });
+    user.choose("?WEX:DESTINO", "Disco");
+    user.type("?WEX:TMPFILE", user.path("report"));
+    user.press("?OK");
+    EXPECT_EQ(user.message(),
+        "No se pudo guardar la distribución. Nada ha cambiado; puede intentarlo de nuevo.\n\ndisk I/O error");
+    EXPECT_THAT(user.opened(), IsEmpty());
+    user.answer();
+    EXPECT_THAT(contentsOf(user.opened().at(0)), HasSubstr("ERROR EN SENTENCIA SQL COMMIT"));
+    user.press("?CLOSE");
+    EXPECT_EQ(books(), before);
+}
+
 TEST_P(Distribution, ArchivoHoldsTheLastLineAndTheTotals)
 {
     EXPECT_EQ(run(byConcept(), "Archivo").report,

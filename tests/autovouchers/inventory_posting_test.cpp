@@ -156,6 +156,34 @@ TEST_P(InventoryPosting, ARefusedMarkUndoesItsMovement)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+TEST_P(InventoryPosting, APostingWhoseCommitFailsSaysSoFirstAndWritesNothing)
+{
+    const bool sqlite = GetParam() == Engine::sqlite;
+    const SqlError failure = sqlite
+        ? SqlError(SqlError::Kind::other, "13", "database or disk is full", "COMMIT")
+        : SqlError(
+              SqlError::Kind::connectionLost, "08006", "server closed the connection unexpectedly", "COMMIT");
+    const Texts before = everything();
+    user.watch = [failure](std::string_view statement) {
+        if (statement == "COMMIT")
+            throw failure;
+    };
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "Disco");
+    EXPECT_THAT(user.message(),
+        AllOf(HasSubstr(failure.what()),
+            HasSubstr(sqlite ? "No se contabilizó ningún movimiento. Nada ha cambiado" : "compruebe si")));
+    EXPECT_THAT(user.opened(), IsEmpty()) << "the run log comes after";
+    user.answer();
+    user.watch = {};
+    EXPECT_THAT(contentsOf(user.opened().at(0)), HasSubstr("ERROR EN SENTENCIA SQL COMMIT"));
+    user.press("?PRINT");
+    EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+    EXPECT_EQ(everything(), before);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, AMovementThatAnotherRunTookMeanwhileIsNotPostedAgain)
 {
     // The first transaction is the first movement's: the selection has been made by then.
