@@ -36,18 +36,20 @@ public:
     {
     }
 
-    void run()
+    // How many news it saved, if it did.
+    std::optional<std::size_t> run()
     {
         const auto transaction = LOGOUT(context_, {"MCH", "NVNV"});
         if (!transaction)
-            return;
+            return {};
         for (const auto step : {&Regeneration::checkDatePicture, &Regeneration::readCalendar,
                  &Regeneration::loadLines, &Regeneration::deleteOldNews, &Regeneration::addNews}) {
             (this->*step)();
             if (failed_)
-                return;
+                return {};
         }
         transaction->commit();
+        return QMCH.size();
     }
 
 private:
@@ -199,13 +201,15 @@ private:
 
 } // namespace
 
-void regenerateNews(
+NewsMade regenerateNews(
     Context& context, std::string_view agreement, const GCPVRecord& period, const NewsOptions& options)
 {
     try {
-        Regeneration(context, agreement, period, options).run();
+        const std::optional<std::size_t> saved = Regeneration(context, agreement, period, options).run();
+        return {.saved = saved.has_value(), .news = saved.value_or(0)};
     } catch (const SqlError& error) {
         logSqlError(context, error);
+        return {.refusal = error};
     }
 }
 

@@ -3,7 +3,10 @@
 
 #include "dictionary/billing.h"
 
+#include "platform/sql/connection.h"
+
 #include <functional>
+#include <optional>
 
 namespace vorn {
 
@@ -16,9 +19,15 @@ struct NewsOptions {
     std::function<void(const std::string& text, int percent)> showProgress;
 };
 
+struct NewsMade {
+    bool saved = false;
+    std::size_t news = 0;            // when saved
+    std::optional<SqlError> refusal; // when the database refused the transaction itself
+};
+
 // Replaces, in one transaction, the news of the user's company that were made from lines. Whatever fails is
 // told in the run log, and then nothing changes.
-void regenerateNews(
+NewsMade regenerateNews(
     Context& context, std::string_view agreement, const GCPVRecord& period, const NewsOptions& options);
 
 // SQL that selects the rows of this period in CPV or NVNV.

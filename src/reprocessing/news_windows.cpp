@@ -189,14 +189,27 @@ private:
                 "No Existen Registros Marcados para Procesar", "Atención", MessageIcon::exclamation);
 
         context.RRU.clear();
-        for (ListedAgreement& agreement : QCPV)
-            if (agreement.MARCA)
-                regenerate(agreement);
-        announce({});
-        showRunLog(context);
+        std::vector<std::string> made;
+        for (ListedAgreement& agreement : QCPV) {
+            if (!agreement.MARCA)
+                continue;
+            const NewsMade outcome = regenerate(agreement);
+            if (outcome.refusal) {
+                tellRunFailure(context,
+                    fmt::format(
+                        "No se generaron las novedades del convenio {}, ni las de los convenios marcados "
+                        "que le siguen.",
+                        agreement.CONVENIO),
+                    *outcome.refusal);
+                return finish();
+            }
+            made.push_back(told(agreement, outcome));
+        }
+        message("Proceso Terminado\n\n" + join(made, "\n"), title, MessageIcon::exclamation);
+        finish();
     }
 
-    void regenerate(ListedAgreement& agreement)
+    NewsMade regenerate(ListedAgreement& agreement)
     {
         const auto showProgress = [this](const std::string& text, int percent) {
             LOC.DSC = text;
@@ -204,9 +217,25 @@ private:
             redrawProgress();
         };
         announce(fmt::format("Cargando Datos de Convenio {} ... ", agreement.CONVENIO));
-        regenerateNews(context, agreement.CONVENIO, agreement.period,
+        const NewsMade outcome = regenerateNews(context, agreement.CONVENIO, agreement.period,
             {.copiesThirdParty = true, .showProgress = showProgress});
         agreement.MARCA = false;
+        return outcome;
+    }
+
+    static std::string told(const ListedAgreement& agreement, const NewsMade& outcome)
+    {
+        if (!outcome.saved)
+            return fmt::format(
+                "Convenio {}: ninguna novedad; vea el registro del proceso", agreement.CONVENIO);
+        return fmt::format("Convenio {}: {} {}", agreement.CONVENIO, outcome.news,
+            outcome.news == 1 ? "novedad generada" : "novedades generadas");
+    }
+
+    void finish()
+    {
+        announce({});
+        showRunLog(context);
     }
 
     File<CPVRecord>& CPV = useTable();

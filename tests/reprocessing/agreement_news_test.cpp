@@ -95,6 +95,12 @@ TEST_P(AgreementNews, IncludeBothEndsSpareWhatIsNotTheirsAndAreTheSameTheSecondT
 
     for (int run = 0; run < 2; ++run) {
         generateAll();
+        EXPECT_EQ(user.text("?LOC:TREG"), "100%") << "the last figure stands over the message";
+        EXPECT_THAT(user.text("?LOC:DSC"), StartsWith("Procesando Cuenta "));
+        EXPECT_EQ(user.answer(),
+            "Proceso Terminado\n\nConvenio A: 2 novedades generadas\n"
+            "Convenio B: 1 novedad generada");
+        EXPECT_EQ(user.text("?LOC:TREG"), "0%");
         EXPECT_THAT(news(), ElementsAre("2", "3", "5", "20", "30", "40"));
         EXPECT_THAT(rows("SELECT * FROM NVNV WHERE VALOR = 2"),
             ElementsAre("1|A|2025|03|01|T|AÑAD|2|cc|dp|20250301|ar|gr|sg|ub|ni|se|su|di|sd|pr|01|first|1"));
@@ -136,6 +142,7 @@ TEST_P(AgreementNews, NeedAPeriodATickAndAYes)
     user.type("?LOC:MES", "02"); // the list keeps its own period
     user.press("?Generar");
     user.press("Yes");
+    EXPECT_EQ(user.answer(), "Proceso Terminado\n\nConvenio B: 1 novedad generada");
     EXPECT_THAT(news(), ElementsAre("5", "10", "20", "30", "40"));
     EXPECT_EQ(user.cell("?List", 2, "").icon, "BoxOff.ico");
 }
@@ -147,6 +154,9 @@ TEST_P(AgreementNews, ARefusedRowUndoesItsAgreementAloneAndTheLogNamesIt)
         {{"01", "first", "X", "A", "F", "2025-03-01", 20}, {"01", "last", "Y", "A", "F", "2025-03-15", 30}});
     openMarch();
     generateAll();
+    EXPECT_EQ(user.answer(),
+        "Proceso Terminado\n\nConvenio A: ninguna novedad; vea el registro del proceso\n"
+        "Convenio B: 1 novedad generada");
 
     EXPECT_THAT(news(), ElementsAre("5", "10", "20", "30", "40"));
     EXPECT_THAT(linesOf(user.opened().at(0)),
@@ -166,6 +176,7 @@ TEST_P(AgreementNews, AreLeftAloneWhileAnotherConnectionHoldsTheBooks)
             EXPECT_EQ(user.answer(),
                 "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar");
         }
+        EXPECT_THAT(user.answer(), HasSubstr("Convenio B: ninguna novedad"));
     }
     EXPECT_EQ(news(), untouched);
     EXPECT_EQ(user.cell("?List", 1, "").icon, "BoxOff.ico");
@@ -189,12 +200,30 @@ TEST_P(AgreementNews, AreLeftAloneWhileAProgramThatTakesNoTurnsHoldsTheirTables)
     for (const char* held : holds) {
         generateWhile(held);
         EXPECT_THAT(user.answer(), HasSubstr("estan siendo usadas")) << held;
+        EXPECT_THAT(user.answer(), HasSubstr("Convenio A: ninguna novedad"));
         EXPECT_EQ(news(), untouched);
     }
 
     generateWhile("SELECT * FROM NVNV");
-    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.answer(), "Proceso Terminado\n\nConvenio A: 2 novedades generadas");
     EXPECT_NE(news(), untouched);
+}
+
+TEST_P(AgreementNews, AFailedCommitIsToldFirstAndEndsTheRun)
+{
+    openMarch();
+    user.watch = [](std::string_view statement) {
+        if (statement == "COMMIT")
+            throw SqlError(SqlError::Kind::other, "13", "database or disk is full", std::string(statement));
+    };
+    generateAll();
+    EXPECT_EQ(user.answer(),
+        "No se generaron las novedades del convenio A, ni las de los convenios marcados que "
+        "le siguen.\n\ndatabase or disk is full");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(linesOf(user.opened().at(0)), Contains(StartsWith("ERROR EN SENTENCIA SQL COMMIT")));
+    EXPECT_EQ(news(), untouched);
+    EXPECT_EQ(user.cell("?List", 2, "").icon, "BoxOn.ico") << "B is still to do";
 }
 
 TEST_P(AgreementNews, TheFunctionTracesItsStatementsAndAddsManyRowsInFewTrips)
