@@ -1,5 +1,6 @@
 #include "desktop/arrangement.h"
 
+#include "desktop/control_view.h"
 #include "desktop/look.h"
 
 #include <QGridLayout>
@@ -13,7 +14,6 @@ namespace {
 
 using Kind = ControlKind;
 
-constexpr int windowMargin = 12;
 constexpr int frameMargin = 9;
 constexpr int gap = 6;
 
@@ -169,8 +169,15 @@ private:
         cells->setContentsMargins(0, row.kind == Kind::buttons ? gap / 2 : 0, 0, 0);
         cells->setSpacing(gap);
         bool filled = false;
-        for (const ControlState& child : row.children)
+        bool framedBefore = false;
+        for (const ControlState& child : row.children) {
             filled |= append(child, *cells);
+            // A display that follows a framed one, such as a month after its year, is a part of its value.
+            const bool display = child.kind == Kind::display && !child.prominent;
+            if (display && child.prompt.empty() && framedBefore)
+                frameAsValue(*placed[child.id].view);
+            framedBefore = display && (framedBefore || !child.prompt.empty());
+        }
         if (!filled)
             cells->insertStretch(row.kind == Kind::buttons ? 0 : -1, 1);
     }

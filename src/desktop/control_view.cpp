@@ -103,14 +103,20 @@ public:
         }
         setAlignment(alignmentFor(state.picture));
         width_ = widthFor(*this, state.picture);
-        if (!state.prompt.empty()) {
-            setFrameShape(QFrame::StyledPanel);
-            setMargin(3);
-            setIndent(1);
-            setBackgroundRole(QPalette::Window);
-            setAutoFillBackground(true);
-            width_ += 14;
-        }
+        pictureWidth_ = width_;
+        if (!state.prompt.empty())
+            frame();
+    }
+
+    // As a value, not as a caption or a description.
+    void frame()
+    {
+        setFrameShape(QFrame::StyledPanel);
+        setMargin(3);
+        setIndent(1);
+        setBackgroundRole(QPalette::Window);
+        setAutoFillBackground(true);
+        width_ += 14;
         pictureWidth_ = width_;
     }
 
@@ -267,6 +273,12 @@ private:
 };
 
 } // namespace
+
+void frameAsValue(ControlView& display)
+{
+    if (auto* text = dynamic_cast<TextView*>(&display))
+        text->frame();
+}
 
 ControlView* makeView(const ControlState& state)
 {

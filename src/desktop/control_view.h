@@ -49,4 +49,7 @@ public:
 // The view of a control of any kind, without its children. Its widget's parent will own it.
 ControlView* makeView(const ControlState& state);
 
+// Frames a display that has no prompt of its own, as one that has.
+void frameAsValue(ControlView& display);
+
 } // namespace vorn

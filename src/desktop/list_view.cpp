@@ -274,7 +274,8 @@ QSize ListView::sizeHint() const
     const int columns = horizontalHeader()->length();
     const int roomToGrow = columns / (model_->rowCount() == 0 ? 8 : 20);
     const int width = columns + roomToGrow + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-    return {std::clamp(width, 420, 1200), 15 * verticalHeader()->defaultSectionSize()};
+    return {std::clamp(width, 420, largestWindow.width() - 2 * windowMargin),
+        15 * verticalHeader()->defaultSectionSize()};
 }
 
 QSize ListView::minimumSizeHint() const

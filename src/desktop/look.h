@@ -10,6 +10,8 @@ namespace vorn {
 
 // What a screen of 1366x768 leaves for a window, without its frame and the task bar.
 inline constexpr QSize largestWindow{1340, 690};
+// Between a window's edge and what it holds.
+inline constexpr int windowMargin = 12;
 
 // Does nothing the second time.
 void adoptLook();

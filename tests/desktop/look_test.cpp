@@ -1,4 +1,5 @@
 // What the program's look adds to Qt's own.
+#include "desktop/arrangement.h"
 #include "desktop/list_view.h"
 #include "desktop/look.h"
 #include "desktop/page_view.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -87,6 +89,31 @@ TEST(Look, MarksTheFocusOnEveryKindOfControlAndOnlyThere)
         EXPECT_GE(countInRow(*focused, row(*focused), highlight), 2);
         EXPECT_EQ(countInRow(*other, row(*other), highlight), 0);
     }
+}
+
+TEST(Look, FramesAValueThatFollowsAFramedOneInARowButNotADescription)
+{
+    needQtApplication();
+    adoptLook();
+    const auto display = [](int id, std::string prompt, std::string text) {
+        return ControlState{
+            .kind = ControlKind::display, .id = id, .prompt = std::move(prompt), .text = std::move(text)};
+    };
+    ControlState article{.kind = ControlKind::entry, .id = 5, .prompt = "Articulo :"};
+    article.children.push_back(display(6, "", "Arroz blanco por bulto"));
+    ControlState period{.kind = ControlKind::row, .id = 2};
+    period.children = {display(3, "Periodo Contable :", "2025"), display(4, "", "03")};
+    ControlState root{.kind = ControlKind::column, .id = 1};
+    root.children = {period, article};
+
+    QWidget window;
+    const PlacedControls placed = arrange(root, window);
+    const auto framed = [&](int id) {
+        return static_cast<QLabel&>(placed.at(id).view->widget()).frameShape() != QFrame::NoFrame;
+    };
+    EXPECT_TRUE(framed(3));
+    EXPECT_TRUE(framed(4)) << "the month stands in a box like its year";
+    EXPECT_FALSE(framed(6));
 }
 
 } // namespace

@@ -90,14 +90,20 @@ bool showsWhole(const QLineEdit& entry)
         entry.width() >= entry.sizeHint().width() || atItsWidest(entry);
 }
 
+// Too narrow for its header, or, in a window that could have grown, beyond the list's edge. The last column,
+// which stretches to the edge, may run past it by its own width.
 void addCutHeaders(const ListView& list, Texts& cut)
 {
     const QHeaderView& header = *list.horizontalHeader();
     const int margins = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    const int last = header.logicalIndex(header.count() - 1);
     for (int column = 0; column < header.count(); ++column) {
         const QString text = list.model()->headerData(column, Qt::Horizontal).toString();
-        if (!header.isSectionHidden(column) &&
-            header.sectionSize(column) < header.fontMetrics().horizontalAdvance(text) + margins)
+        const bool narrow =
+            header.sectionSize(column) < header.fontMetrics().horizontalAdvance(text) + margins;
+        const int end = header.sectionPosition(column) + (column == last ? 0 : header.sectionSize(column));
+        const bool beyond = end > header.width() && !atItsWidest(list);
+        if (!header.isSectionHidden(column) && (narrow || beyond))
             cut.push_back(text.toStdString());
     }
 }
