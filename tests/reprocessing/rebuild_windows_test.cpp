@@ -1,0 +1,96 @@
+// The older rebuild window, which only re-posts, and the window that totals one period.
+#include "reprocessing/rebuild_desk.h"
+
+namespace vorn {
+namespace {
+
+using namespace testing;
+
+class RebuildWindows : public Rebuild {};
+VORN_ON_BOTH_ENGINES(RebuildWindows);
+
+TEST_P(RebuildWindows, TheOlderWindowRepostsThePeriodsThatHaveVouchers)
+{
+    const Texts soundBalances = balances("1 = 1");
+    db.execute("UPDATE SAC SET CREDITOS = 9 WHERE COMPANIA = '01' AND MES IN ('02', '13')");
+    db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE COMPANIA = '01' AND MES > '01'");
+
+    user.run("WinRecSACCOPY");
+    choosePeriod(1);
+    EXPECT_THAT(user.column("?List1", "Mes"), ElementsAre("02", "03", "04", "13"));
+    user.press("?Button3");
+    EXPECT_EQ(user.message(), "");
+    user.press("?Button4");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+
+    EXPECT_THAT(audit(db), IsEmpty());
+    EXPECT_EQ(balances("1 = 1"), soundBalances);
+    EXPECT_EQ(user.global("GLO:MES"), "01");
+}
+
+TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
+{
+    setParameter("SAC:Ejecuta", reposting);
+    addVoucher("2025", "02", "1234567890123456", "DB", 4);
+    add("MCH", "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,CUENTA,TIPO,VALOR",
+        {{"01", "V1", "2", "2025", "02", "110505", "", 3}});
+
+    for (const bool older : {false, true}) {
+        db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE MCPCNS = 'V1'");
+        user.run(older ? "WinRecSACCOPY" : "WinRecSAC");
+        choosePeriod(2);
+        if (!older)
+            user.choose("?LOC:PROCESO", "Reconstruir Saldos");
+        user.press("?Button4");
+        if (older) {
+            EXPECT_EQ(user.message(), "Error: Cuenta No existe --> 1234567890123456");
+            EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MCPCNS = 'V1'"), ElementsAre("1"))
+                << "told as the line is met, before its period is rebuilt";
+            EXPECT_NO_THROW(Transaction(db, "01", {}).commit()) << "held while the user reads";
+            user.answer();
+        }
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+
+        user.choose("?WEX:DESTINO", "Archivo");
+        user.type("?WEX:TMPFILE", user.path("faltan"));
+        user.press("?OK");
+        user.press("?CLOSE");
+        EXPECT_TRUE(user.response());
+        EXPECT_EQ(contentsOf(user.path("faltan.kzt")), "123456789012345,NC,V1,\n");
+        EXPECT_THAT(rows("SELECT TOTALDEBITO, TOTALCREDITO, NROASIENTOS FROM MCP WHERE MCPCNS = 'V1'"),
+            ElementsAre("0|3|1"));
+        EXPECT_THAT(amountsOf("1234567890123456", "2025", "02"), IsEmpty());
+    }
+}
+
+TEST_P(RebuildWindows, TheTotalsWindowTotalsTheOnePeriodChosen)
+{
+    user.run("WinSumMCP");
+    user.press("?Button2");
+    EXPECT_EQ(user.answer(), "Diligencie los Campos en Pantalla");
+
+    user.type("?LOC:ANO", "2025");
+    user.row("?BROWSE:1", 2);
+    user.press("?SELECT");
+    EXPECT_EQ(user.text("?LOC:MES"), "02");
+    choosePeriod(4);
+    EXPECT_EQ(user.text("?LOC:ANO") + user.text("?LOC:MES"), "202504");
+
+    user.type("?LOC:MES", "03");
+    for (const char* byStoredProcedure : {"0", "1"}) {
+        setParameter("MCP:Totalizar", byStoredProcedure);
+        db.execute("UPDATE MCP SET TOTALDEBITO = 1");
+        user.press("?Button2");
+        if (*byStoredProcedure == '0') {
+            EXPECT_EQ(user.text("?LOC:DSC_PORC"), "100 %") << "the last figure stands over the message";
+            EXPECT_EQ(user.text("?LOC:DSC"), "Comprobante : NC Documento :");
+        }
+        EXPECT_EQ(user.answer(), "Proceso Terminado");
+        EXPECT_THAT(
+            rows("SELECT DISTINCT COMPANIA, MES FROM MCP WHERE TOTALDEBITO <> 1"), ElementsAre("01|03"));
+        EXPECT_EQ(user.text("?LOC:DSC"), "");
+    }
+}
+
+} // namespace
+} // namespace vorn
