@@ -58,35 +58,34 @@ void copyRows(
         fmt::join(BalanceKey::columns(), ", "), fmt::join(descriptiveTexts, ", "));
     const LedgerPeriod january = period.nextJanuary();
 
-    std::vector<Parameters> copies;
-    for (const int month : {12, 13}) {
-        const std::string statement = fmt::format(
-            "SELECT SACCNS, {} FROM SAC WHERE {}", copied, period.inMonth(month).condition("SAC"));
-        context.db.stream(statement, {}, [&](const RowReader& row) {
-            const auto opening = openings.find(std::string(row.text(0)));
-            if (opening == openings.end())
-                return;
-            Parameters& copy = copies.emplace_back();
-            copy.reserve(row.columnCount() + 3);
-            for (int column = 0; column < row.columnCount(); ++column)
-                copy.push_back(row.value(column));
-            copy.insert(copy.end(), {january.year, january.month, opening->second});
-        });
-    }
-
-    if (copies.empty())
-        return;
+    // Read again for each try, since a try uses the copies up.
     retryWhileIdsClash([&] {
         const std::string stamp = newSiteId(context);
-        for (int number = 1; Parameters & copy : copies)
-            copy.front() = fmt::format("{}+{}+{}", stamp, january.year, ++number);
+        std::vector<Parameters> copies;
+        for (const int month : {12, 13}) {
+            const std::string statement = fmt::format(
+                "SELECT SACCNS, {} FROM SAC WHERE {}", copied, period.inMonth(month).condition("SAC"));
+            context.db.stream(statement, {}, [&](const RowReader& row) {
+                const auto opening = openings.find(std::string(row.text(0)));
+                if (opening == openings.end())
+                    return;
+                Parameters& copy = copies.emplace_back();
+                copy.reserve(row.columnCount() + 3);
+                copy.emplace_back(fmt::format("{}+{}+{}", stamp, january.year, copies.size() + 1));
+                for (int column = 1; column < row.columnCount(); ++column)
+                    copy.push_back(row.value(column));
+                copy.insert(copy.end(), {january.year, january.month, opening->second});
+            });
+        }
+        if (copies.empty())
+            return;
         std::vector<Type> columns(copies.front().size(), Type::text);
         columns.end()[-4] = Type::integer; // CNSEMPZ
         columns.back() = Type::real;
         context.db.executeOverRows(
             fmt::format(
                 "INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) SELECT * FROM ({{}}) v", copied),
-            columns, copies);
+            columns, std::move(copies));
     });
 }
 

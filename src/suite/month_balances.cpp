@@ -89,16 +89,17 @@ void BalanceWrites::rewrite(const LedgerPeriod& period, const MonthBalances::Ent
 void BalanceWrites::send(Context& context)
 {
     Connection& db = context.db;
-    for (const auto& [company, ids] : deletes_)
+    for (auto& [company, ids] : deletes_)
         db.executeOverRows("DELETE FROM SAC WHERE COMPANIA = ? AND SACCNS IN (SELECT column1 FROM ({}) v)",
-            {Type::text}, ids, {company});
-    for (const auto& [company, rows] : updates_)
+            {Type::text}, std::move(ids), {company});
+    for (auto& [company, rows] : updates_)
         db.executeOverRows(
             "UPDATE SAC SET SALDOINICIAL = v.column2, DEBITOS = v.column3, CREDITOS = v.column4 FROM ({}) v "
             "WHERE SAC.COMPANIA = ? AND SAC.SACCNS = v.column1",
-            {Type::text, Type::real, Type::real, Type::real}, rows, {}, {company});
+            {Type::text, Type::real, Type::real, Type::real}, std::move(rows), {}, {company});
     if (!newRows_.empty()) {
-        // In key order the indexes take them much faster.
+        // In key order the indexes take them much faster. The rows are made afresh for each try, since a try
+        // uses them up.
         std::ranges::stable_sort(
             newRows_, {}, [](const NewRow& row) -> auto& { return row.keyed->first; });
         retryWhileIdsClash([&] { insert(context); });
@@ -126,7 +127,7 @@ void BalanceWrites::insert(Context& context) const
         fmt::format("INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) "
                     "SELECT * FROM ({{}}) v",
             fmt::join(BalanceKey::columns(), ", ")),
-        columns, rows);
+        columns, std::move(rows));
 }
 
 } // namespace

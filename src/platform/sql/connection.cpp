@@ -30,7 +30,7 @@ SqlError::SqlError(Kind kind, std::string code, const std::string& text, std::st
 }
 
 void Connection::executeOverRows(std::string_view statement, const std::vector<Type>& columns,
-    const std::vector<Parameters>& rows, const Parameters& before, const Parameters& after)
+    std::vector<Parameters> rows, const Parameters& before, const Parameters& after)
 {
     const std::size_t most = std::min(dialect().rowsAtOnce(), rows.size());
     std::string text;
@@ -38,7 +38,10 @@ void Connection::executeOverRows(std::string_view statement, const std::vector<T
     for (std::size_t first = 0; first < rows.size(); first += most) {
         const std::size_t count = std::min(most, rows.size() - first);
         // Each with room for as many rows as the first, so that they all have one text.
-        RowsQuery answer = dialect().rowsQuery(columns, std::span(rows).subspan(first, count), most);
+        const std::span chunk = std::span(rows).subspan(first, count);
+        RowsQuery answer = dialect().rowsQuery(columns, chunk, most);
+        for (Parameters& row : chunk)
+            Parameters().swap(row);
         if (text.empty())
             text = fmt::format(fmt::runtime(statement), answer.text);
         Parameters& parameters = batch.emplace_back(before);

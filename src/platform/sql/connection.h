@@ -65,9 +65,10 @@ public:
     // Runs the statement over all the rows at once, not once for each: in it, {} stands for a query that
     // answers them, with columns of the types given named column1, column2 and so on; `before` and `after`
     // are the statement's parameters around it. A row's first column is never NULL. Very many rows take a
-    // batch of a few statements, all or none.
+    // batch of a few statements, all or none. Each row is let go once it is bound, so that they are not held
+    // twice.
     void executeOverRows(std::string_view statement, const std::vector<Type>& columns,
-        const std::vector<Parameters>& rows, const Parameters& before = {}, const Parameters& after = {});
+        std::vector<Parameters> rows, const Parameters& before = {}, const Parameters& after = {});
 
     std::vector<Row> query(std::string_view statement, const Parameters& parameters = {});
     // The first column of the first row; blank when there is none.

@@ -33,9 +33,9 @@ public:
     virtual std::string asRead(const Column& column) const = 0;
     // Answers the rows, at most `rowsAtOnce()` of them, with columns of these types named column1, column2
     // and so on. Its text depends on the types and on a few lengths, as many as `room` or more, so that it is
-    // compiled once.
-    virtual RowsQuery rowsQuery(const std::vector<Type>& columns, std::span<const std::vector<Value>> rows,
-        std::size_t room) const = 0;
+    // compiled once. It may take the values out of the rows.
+    virtual RowsQuery rowsQuery(
+        const std::vector<Type>& columns, std::span<std::vector<Value>> rows, std::size_t room) const = 0;
     virtual std::size_t rowsAtOnce() const = 0;
 
 protected:

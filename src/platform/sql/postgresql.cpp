@@ -54,7 +54,7 @@ public:
     }
 
     RowsQuery rowsQuery(
-        const std::vector<Type>& columns, std::span<const Parameters> rows, std::size_t) const override
+        const std::vector<Type>& columns, std::span<Parameters> rows, std::size_t) const override
     {
         return rowsAsArrays(*this, columns, rows);
     }

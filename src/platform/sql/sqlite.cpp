@@ -51,7 +51,7 @@ public:
 
     // The rows are padded with rows of NULL to one of a few lengths, which the query leaves out.
     RowsQuery rowsQuery(
-        const std::vector<Type>& columns, std::span<const Parameters> rows, std::size_t room) const override
+        const std::vector<Type>& columns, std::span<Parameters> rows, std::size_t room) const override
     {
         constexpr std::array<std::size_t, 4> lengths{4, 16, 64, 256};
         const std::size_t length =
@@ -61,8 +61,8 @@ public:
         RowsQuery query{fmt::format("SELECT * FROM (VALUES {}) WHERE column1 IS NOT NULL",
             fmt::join(std::vector(length, row), ", "))};
         query.parameters.reserve(length * columns.size());
-        for (const Parameters& values : rows)
-            query.parameters.insert(query.parameters.end(), values.begin(), values.end());
+        for (Parameters& values : rows)
+            std::ranges::move(values, std::back_inserter(query.parameters));
         // A blank date is bound as NULL.
         query.parameters.resize(length * columns.size(), Date());
         return query;
