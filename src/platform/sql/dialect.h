@@ -24,6 +24,9 @@ public:
     virtual std::string_view caselessTypeName() const = 0;
     // What follows a column in an index so that NULL comes first.
     virtual std::string_view nullsFirstInIndex() const = 0;
+    // What follows the columns of an index that ends with the primary key, and so never holds two entries
+    // alike.
+    virtual std::string_view uniqueEntriesIndex() const = 0;
     // Counts the tables whose name is the parameter.
     virtual std::string_view countTablesNamed() const = 0;
     // Counts the other programs that have locked or written to one of these tables, whose names are the

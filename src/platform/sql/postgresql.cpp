@@ -33,6 +33,9 @@ public:
 
     std::string_view caselessTypeName() const override { return R"(CITEXT COLLATE "C")"; }
     std::string_view nullsFirstInIndex() const override { return " NULLS FIRST"; }
+    // Looking for entries alike to merge, whenever a page of the index fills, would be wasted: with many
+    // columns that search takes most of the time of an insert.
+    std::string_view uniqueEntriesIndex() const override { return " WITH (deduplicate_items = off)"; }
     std::string_view countTablesNamed() const override { return "SELECT COUNT(TO_REGCLASS(?))"; }
 
     // Looks instead of locking, which would hold up the other companies and collide with the vacuum. Whoever

@@ -74,8 +74,8 @@ void createIndexes(Connection& db, const Layout& table)
     const std::string nullsFirst = fmt::format("{{}}{}", db.dialect().nullsFirstInIndex());
     for (const KeyDefinition& key : table.keys) {
         if (needsIndex(table, key))
-            db.execute(fmt::format("CREATE INDEX {0}_{1} ON {0} ({2})", table.name, key.name,
-                listOf(table, fullOrder(table, key), nullsFirst)));
+            db.execute(fmt::format("CREATE INDEX {0}_{1} ON {0} ({2}){3}", table.name, key.name,
+                listOf(table, fullOrder(table, key), nullsFirst), db.dialect().uniqueEntriesIndex()));
     }
 }
 

@@ -36,6 +36,7 @@ public:
 
     std::string_view caselessTypeName() const override { return "TEXT COLLATE NOCASE"; }
     std::string_view nullsFirstInIndex() const override { return ""; }
+    std::string_view uniqueEntriesIndex() const override { return ""; }
 
     std::string_view countTablesNamed() const override
     {
