@@ -69,6 +69,9 @@ Cost runOverTheYear(const std::string& books, const Method& method, const char* 
                   process.id)
             : fmt::format("DELETE FROM {} WHERE COMPANIA = '01'", process.table);
         require(db.execute(damage, damaged ? Parameters{damaged} : Parameters()) > 0, "rows to damage");
+        // Books loaded without their balances have no removed rows left for a server to vacuum away.
+        if (!damaged && isServerAddress(books))
+            db.execute(fmt::format("VACUUM ANALYZE {}", process.table));
     });
     return measure(books, [&](Desk& desk) {
         desk.run("WinRecSAC");
