@@ -38,6 +38,13 @@ public:
         overhear([&] { real_.executeMany(statement, batch); });
     }
 
+    void executeEach(std::string_view statement, std::size_t count, const NextParameters& next) override
+    {
+        watch(statement, {});
+        onBatch(count);
+        overhear([&] { real_.executeEach(statement, count, next); });
+    }
+
     void stream(std::string_view statement, const Parameters& parameters,
         const std::function<void(const RowReader&)>& take) override
     {

@@ -30,6 +30,12 @@ public:
         WatchedConnection::executeMany(statement, batch);
     }
 
+    void executeEach(std::string_view statement, std::size_t count, const NextParameters& next) override
+    {
+        statements_ += std::max<int>(static_cast<int>(count) - 1, 0);
+        WatchedConnection::executeEach(statement, count, next);
+    }
+
 private:
     std::unique_ptr<Connection> owned_;
     std::atomic<int>& statements_;

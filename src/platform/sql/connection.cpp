@@ -29,30 +29,44 @@ SqlError::SqlError(Kind kind, std::string code, const std::string& text, std::st
 {
 }
 
+void Connection::executeEach(std::string_view statement, std::size_t count, const NextParameters& next)
+{
+    std::vector<Parameters> batch;
+    batch.reserve(count);
+    for (std::size_t set = 0; set < count; ++set)
+        batch.push_back(next(set));
+    executeMany(statement, batch);
+}
+
 void Connection::executeOverRows(std::string_view statement, const std::vector<Type>& columns,
     std::vector<Parameters> rows, const Parameters& before, const Parameters& after)
 {
+    if (rows.empty())
+        return;
     const std::size_t most = std::min(dialect().rowsAtOnce(), rows.size());
-    std::string text;
-    std::vector<Parameters> batch;
-    for (std::size_t first = 0; first < rows.size(); first += most) {
-        const std::size_t count = std::min(most, rows.size() - first);
-        // Each with room for as many rows as the first, so that they all have one text.
-        const std::span chunk = std::span(rows).subspan(first, count);
-        RowsQuery answer = dialect().rowsQuery(columns, chunk, most);
-        for (Parameters& row : chunk)
+    // Each with room for as many rows as the first, so that they all have one text.
+    std::vector<Parameters> sample{rows.front()};
+    const std::string text =
+        fmt::format(fmt::runtime(statement), dialect().rowsQuery(columns, sample, most).text);
+
+    Parameters parameters;
+    const auto lay = [&](std::size_t number) -> const Parameters& {
+        const std::size_t first = number * most;
+        const std::span some = std::span(rows).subspan(first, std::min(most, rows.size() - first));
+        RowsQuery answer = dialect().rowsQuery(columns, some, most);
+        for (Parameters& row : some)
             Parameters().swap(row);
-        if (text.empty())
-            text = fmt::format(fmt::runtime(statement), answer.text);
-        Parameters& parameters = batch.emplace_back(before);
+        parameters = before;
         parameters.reserve(before.size() + answer.parameters.size() + after.size());
         std::ranges::move(answer.parameters, std::back_inserter(parameters));
         parameters.insert(parameters.end(), after.begin(), after.end());
-    }
-    if (batch.size() == 1)
-        execute(text, batch.front());
+        return parameters;
+    };
+    const std::size_t statements = (rows.size() + most - 1) / most;
+    if (statements == 1)
+        execute(text, lay(0));
     else
-        executeMany(text, batch);
+        executeEach(text, statements, lay);
 }
 
 std::vector<Row> Connection::query(std::string_view statement, const Parameters& parameters)

@@ -58,6 +58,10 @@ public:
     virtual std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) = 0;
     // Runs one statement for each set of parameters, all or none, without a round trip for each.
     virtual void executeMany(std::string_view statement, const std::vector<Parameters>& batch) = 0;
+    // The same for `count` sets that `next` hands over in turn, each read before `next` is called again. An
+    // engine that can does not hold them all at once.
+    using NextParameters = std::function<const Parameters&(std::size_t)>;
+    virtual void executeEach(std::string_view statement, std::size_t count, const NextParameters& next);
     // Hands over the rows without keeping them. `take` must not use this connection.
     virtual void stream(std::string_view statement, const Parameters& parameters,
         const std::function<void(const RowReader&)>& take) = 0;
@@ -65,8 +69,8 @@ public:
     // Runs the statement over all the rows at once, not once for each: in it, {} stands for a query that
     // answers them, with columns of the types given named column1, column2 and so on; `before` and `after`
     // are the statement's parameters around it. A row's first column is never NULL. Very many rows take a
-    // batch of a few statements, all or none. Each row is let go once it is bound, so that they are not held
-    // twice.
+    // batch of a few statements, all or none. The rows are taken apart as they are bound, a few at a time, so
+    // that they are never held twice.
     void executeOverRows(std::string_view statement, const std::vector<Type>& columns,
         std::vector<Parameters> rows, const Parameters& before = {}, const Parameters& after = {});
 

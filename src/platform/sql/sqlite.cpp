@@ -218,12 +218,18 @@ public:
 
     void executeMany(std::string_view statement, const std::vector<Parameters>& batch) override
     {
-        if (batch.empty())
+        executeEach(
+            statement, batch.size(), [&](std::size_t set) -> const Parameters& { return batch[set]; });
+    }
+
+    void executeEach(std::string_view statement, std::size_t count, const NextParameters& next) override
+    {
+        if (count == 0)
             return;
         Transaction allOrNone(*this, "", statementWait);
         sqlite3_stmt* compiled = prepared(statement);
-        for (const Parameters& parameters : batch)
-            run(compiled, parameters, [](const RowReader&) {});
+        for (std::size_t set = 0; set < count; ++set)
+            run(compiled, next(set), [](const RowReader&) {});
         allOrNone.commit();
     }
 
