@@ -89,7 +89,8 @@ void PeriodTotals::addLines(const std::function<void(const Voucher&)>& reached)
 {
     db_.stream(selectLines("MCH.MCPCNS, MCH.TIPO, MCH.VALOR"), {}, [&](const RowReader& line) {
         Voucher& header = voucher(line.text(0));
-        const std::string_view side = line.text(1);
+        // A side that another module stored with trailing blanks counts as the journal counts it.
+        const std::string_view side = clip(line.text(1));
         if (side == "DB" || side == "CR")
             header.totals.add(side, Amount(line.real(2)));
         if (++header.totals.lines == 1 && reached)

@@ -77,6 +77,9 @@ TEST_P(RebuildWindows, TheTotalsWindowTotalsTheOnePeriodChosen)
     EXPECT_EQ(user.text("?LOC:ANO") + user.text("?LOC:MES"), "202504");
 
     user.type("?LOC:MES", "03");
+    // A side may come from another module with trailing blanks: CE 000005 balances at 3,200,000.
+    const std::string rent = "0101202503033378000";
+    db.execute("UPDATE MCH SET TIPO = 'DB ' WHERE TIPO = 'DB' AND MCPCNS = ?", {rent});
     for (const char* byStoredProcedure : {"0", "1"}) {
         setParameter("MCP:Totalizar", byStoredProcedure);
         db.execute("UPDATE MCP SET TOTALDEBITO = 1");
@@ -88,6 +91,9 @@ TEST_P(RebuildWindows, TheTotalsWindowTotalsTheOnePeriodChosen)
         EXPECT_EQ(user.answer(), "Proceso Terminado");
         EXPECT_THAT(
             rows("SELECT DISTINCT COMPANIA, MES FROM MCP WHERE TOTALDEBITO <> 1"), ElementsAre("01|03"));
+        EXPECT_THAT(rows("SELECT TOTALDEBITO, TOTALCREDITO FROM MCP WHERE MCPCNS = '" + rent + "'"),
+            ElementsAre("3200000|3200000"))
+            << byStoredProcedure;
         EXPECT_EQ(user.text("?LOC:DSC"), "");
     }
 }
