@@ -34,8 +34,13 @@ public:
     std::string_view caselessTypeName() const override { return R"(CITEXT COLLATE "C")"; }
     std::string_view nullsFirstInIndex() const override { return " NULLS FIRST"; }
     // Looking for entries alike to merge, whenever a page of the index fills, would be wasted: with many
-    // columns that search takes most of the time of an insert.
-    std::string_view uniqueEntriesIndex() const override { return " WITH (deduplicate_items = off)"; }
+    // columns that search takes most of the time of an insert. Servers before 13 never merge them.
+    std::string_view uniqueEntriesIndex() const override
+    {
+        return mergesAlikeEntries ? " WITH (deduplicate_items = off)" : "";
+    }
+
+    bool mergesAlikeEntries = true;
     std::string_view countTablesNamed() const override { return "SELECT COUNT(TO_REGCLASS(?))"; }
 
     // Looks instead of locking, which would hold up the other companies and collide with the vacuum. Whoever
@@ -175,6 +180,7 @@ public:
 
         PQsetNoticeProcessor(
             server(), [](void*, const char*) {}, nullptr);
+        dialect_.mergesAlikeEntries = PQserverVersion(server()) >= 130000;
         // Compiling a statement to machine code takes longer than any of ours takes to run.
         runScript(fmt::format("SET standard_conforming_strings = on; SET DateStyle = ISO; SET jit = off; "
                               "SET extra_float_digits = 3; SET lock_timeout = '{}s'; "
