@@ -58,8 +58,8 @@ public:
     virtual std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) = 0;
     // Runs one statement for each set of parameters, all or none, without a round trip for each.
     virtual void executeMany(std::string_view statement, const std::vector<Parameters>& batch) = 0;
-    // The same for `count` sets that `next` hands over in turn, each read before `next` is called again. An
-    // engine that can does not hold them all at once.
+    // The same for `count` sets that `next` hands over in turn, from the first, once each, and each read
+    // before `next` is called again. An engine that can does not hold them all at once.
     using NextParameters = std::function<const Parameters&(std::size_t)>;
     virtual void executeEach(std::string_view statement, std::size_t count, const NextParameters& next);
     // Hands over the rows without keeping them. `take` must not use this connection.
