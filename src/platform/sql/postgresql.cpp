@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <sys/socket.h>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -241,15 +242,17 @@ private:
     // COMMIT would answer a transaction in error by rolling it back without complaint.
     bool engineCanCommit() const override { return PQtransactionStatus(server()) == PQTRANS_INTRANS; }
 
-    void beginOutermost(std::chrono::milliseconds) override { runScript("BEGIN"); }
+    // The turn is always awaited next, and BEGIN goes to the server with it, in one trip.
+    void beginOutermost(std::chrono::milliseconds) override { beginning_ = true; }
 
     void awaitTurn(std::string_view company, std::chrono::milliseconds wait) override
     {
         // A timeout of 0 would mean for ever. Each schema is a set of books with turns of its own.
-        runScript(fmt::format("SET LOCAL lock_timeout = {}; "
+        runScript(fmt::format("{}SET LOCAL lock_timeout = {}; "
                               "SELECT pg_advisory_xact_lock(hashtext(current_schema()), hashtext({})); "
                               "SET LOCAL lock_timeout = '{}s'",
-            std::max<std::int64_t>(wait.count(), 1), sqlLiteral(company), statementWait.count()));
+            std::exchange(beginning_, false) ? "BEGIN; " : "", std::max<std::int64_t>(wait.count(), 1),
+            sqlLiteral(company), statementWait.count()));
     }
 
     // Everything goes to the server in one trip. Outside a transaction a trip is all or none by itself;
@@ -424,6 +427,7 @@ private:
     std::map<Signature, std::string> prepared_; // the server's name for each statement
     std::string role_;
     std::string_view caseCollation_ = "default";
+    bool beginning_ = false; // BEGIN is yet to be sent
 };
 
 } // namespace
