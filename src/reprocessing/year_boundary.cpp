@@ -5,6 +5,7 @@
 #include "reprocessing/rebuild_methods.h"
 #include "suite/identifiers.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 
@@ -50,42 +51,42 @@ YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
 }
 
 // Adds rows like those of the year that ends, whose ids are given with the opening balance of each copy.
-// One INSERT ... SELECT a row would make SQLite set several pages aside for each, in case it failed.
+// The engine copies them where they stand, a few hundred to a statement, so that none is held here; one
+// INSERT ... SELECT a row would make SQLite set several pages aside for each, in case it failed. CROSS JOIN
+// keeps SQLite to finding each row by its id.
 void copyRows(
     Context& context, const std::unordered_map<std::string, Amount>& openings, const LedgerPeriod& period)
 {
-    const std::string copied = fmt::format("COMPANIA, {}, {}, CNSEMPZ",
-        fmt::join(BalanceKey::columns(), ", "), fmt::join(descriptiveTexts, ", "));
-    const LedgerPeriod january = period.nextJanuary();
+    const auto& keyColumns = BalanceKey::columns();
+    std::vector<std::string> copied{"COMPANIA"};
+    copied.insert(copied.end(), keyColumns.begin(), keyColumns.end());
+    copied.insert(copied.end(), std::begin(descriptiveTexts), std::end(descriptiveTexts));
+    copied.emplace_back("CNSEMPZ");
+    std::vector<std::string> sources;
+    for (const std::string& column : copied)
+        sources.push_back("SAC." + column);
+    const std::string statement = fmt::format(
+        "INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) SELECT v.column3, {}, ?, ?, v.column2 "
+        "FROM ({{}}) v CROSS JOIN SAC "
+        "WHERE SAC.COMPANIA = ? AND SAC.SACCNS = v.column1 AND SAC.ANO = ? AND SAC.MES IN ('12', '13')",
+        fmt::join(copied, ", "), fmt::join(sources, ", "));
 
-    // Read again for each try, since a try uses the copies up.
+    std::vector<const std::pair<const std::string, Amount>*> copies;
+    copies.reserve(openings.size());
+    for (const auto& opening : openings)
+        copies.push_back(&opening);
+    // In the order of their ids the engine finds them one after another.
+    std::ranges::sort(copies, {}, [](const auto* copy) -> const std::string& { return copy->first; });
+    const LedgerPeriod january = period.nextJanuary();
+    // Each try numbers the copies afresh.
     retryWhileIdsClash([&] {
         const std::string stamp = newSiteId(context);
-        std::vector<Parameters> copies;
-        for (const int month : {12, 13}) {
-            const std::string statement = fmt::format(
-                "SELECT SACCNS, {} FROM SAC WHERE {}", copied, period.inMonth(month).condition("SAC"));
-            context.db.stream(statement, {}, [&](const RowReader& row) {
-                const auto opening = openings.find(std::string(row.text(0)));
-                if (opening == openings.end())
-                    return;
-                Parameters& copy = copies.emplace_back();
-                copy.reserve(row.columnCount() + 3);
-                copy.emplace_back(fmt::format("{}+{}+{}", stamp, january.year, copies.size() + 1));
-                for (int column = 1; column < row.columnCount(); ++column)
-                    copy.push_back(row.value(column));
-                copy.insert(copy.end(), {january.year, january.month, opening->second});
-            });
-        }
-        if (copies.empty())
-            return;
-        std::vector<Type> columns(copies.front().size(), Type::text);
-        columns.end()[-4] = Type::integer; // CNSEMPZ
-        columns.back() = Type::real;
-        context.db.executeOverRows(
-            fmt::format(
-                "INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) SELECT * FROM ({{}}) v", copied),
-            columns, std::move(copies));
+        context.db.executeOverRows(statement, {Type::text, Type::real, Type::text}, copies.size(),
+            [&](std::size_t number) {
+                const auto& [id, opening] = *copies[number];
+                return Parameters{id, opening, fmt::format("{}+{}+{}", stamp, january.year, number + 1)};
+            },
+            {january.year, january.month}, {period.company, period.year});
     });
 }
 

@@ -98,8 +98,8 @@ void BalanceWrites::send(Context& context)
             "WHERE SAC.COMPANIA = ? AND SAC.SACCNS = v.column1",
             {Type::text, Type::real, Type::real, Type::real}, std::move(rows), {}, {company});
     if (!newRows_.empty()) {
-        // In key order the indexes take them much faster. The rows are made afresh for each try, since a try
-        // uses them up.
+        // In key order the indexes take them much faster. The rows are made as they are bound, and again for
+        // each try.
         std::ranges::stable_sort(
             newRows_, {}, [](const NewRow& row) -> auto& { return row.keyed->first; });
         retryWhileIdsClash([&] { insert(context); });
@@ -110,24 +110,23 @@ void BalanceWrites::insert(Context& context) const
 {
     const Moment made = idMoment(context.clock);
     const std::string stamp = fmt::format("{}{}", made.date.digits(), made.time);
-
-    std::vector<Parameters> rows;
-    rows.reserve(newRows_.size());
-    for (const auto& [period, keyed] : newRows_) {
+    const auto row = [&](std::size_t number) {
+        const auto& [period, keyed] = newRows_[number];
         const auto& [key, balance] = *keyed;
-        const std::string id = fmt::format("{}+{}+{}", stamp, period->month, rows.size() + 1);
-        Parameters& row = rows.emplace_back(Parameters{period->company, id, period->year, period->month,
-            balance.opening, balance.movement.debits, balance.movement.credits});
+        Parameters row{period->company, fmt::format("{}+{}+{}", stamp, period->month, number + 1),
+            period->year, period->month, balance.opening, balance.movement.debits, balance.movement.credits};
         row.reserve(row.size() + BalanceKey::nextColumn);
         append(row, key);
-    }
-    std::vector<Type> columns(rows.front().size(), Type::text);
+        return row;
+    };
+
+    std::vector<Type> columns(7 + BalanceKey::nextColumn, Type::text);
     std::fill_n(columns.begin() + 4, 3, Type::real);
     context.db.executeOverRows(
         fmt::format("INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) "
                     "SELECT * FROM ({{}}) v",
             fmt::join(BalanceKey::columns(), ", ")),
-        columns, std::move(rows));
+        columns, newRows_.size(), row);
 }
 
 } // namespace

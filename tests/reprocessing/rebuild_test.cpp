@@ -150,12 +150,19 @@ TEST_P(Rebuild, TheYearEndLogNamesTheLastMonthWhoseAmountsItCarries)
 
 TEST_P(Rebuild, ANewYearsRowIsLikeDecembers)
 {
-    add("SAC", "COMPANIA,ANO,MES,CUENTA,AREA,LIBRO,SALDOINICIAL,AJUSTEDEBITO",
-        {{"01", "2025", "12", "8", "A", "NIIF", 6, 1}, {"01", "2025", "12", "9", "", "", 0, 0}});
+    // More keys than SQLite copies in one statement, one of them moved in month 13 alone.
+    std::vector<Row> balances{{"01", "2025", "12", "8", "A", "NIIF", 6, 0, 1},
+        {"01", "2025", "12", "9", "", "", 0, 0, 0}, {"01", "2025", "13", "8", "B", "FISCAL", 0, 2, 0}};
+    for (int party = 1; party <= 300; ++party)
+        balances.push_back({"01", "2025", "12", "8", fmt::format("P{:03}", party), "", party, 0, 0});
+    add("SAC", "COMPANIA,ANO,MES,CUENTA,AREA,LIBRO,SALDOINICIAL,DEBITOS,AJUSTEDEBITO", balances);
     rebuildMonth(storedProcedure, 12);
-    EXPECT_THAT(rows("SELECT CUENTA, AREA, LIBRO, SALDOINICIAL, AJUSTEDEBITO FROM SAC WHERE ANO = '2026' AND "
-                     "CUENTA >= '8'"),
-        ElementsAre("8|A|NIIF|6|0"));
+    const std::string newYear = "FROM SAC WHERE ANO = '2026' AND CUENTA >= '8'";
+    EXPECT_THAT(rows("SELECT CUENTA, AREA, LIBRO, SALDOINICIAL, DEBITOS, AJUSTEDEBITO " + newYear +
+                    " AND AREA < 'P' ORDER BY AREA"),
+        ElementsAre("8|A|NIIF|6|0|0", "8|B|FISCAL|2|0|0"));
+    EXPECT_THAT(rows("SELECT COUNT(DISTINCT AREA), COUNT(DISTINCT SACCNS), SUM(SALDOINICIAL) " + newYear),
+        ElementsAre("302|302|45158"));
 }
 
 TEST_P(Rebuild, JanuaryIsRegroupedAndADroppedKeyLeavesNothingInFebruary)

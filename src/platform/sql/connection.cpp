@@ -41,28 +41,39 @@ void Connection::executeEach(std::string_view statement, std::size_t count, cons
 void Connection::executeOverRows(std::string_view statement, const std::vector<Type>& columns,
     std::vector<Parameters> rows, const Parameters& before, const Parameters& after)
 {
-    if (rows.empty())
+    executeOverRows(
+        statement, columns, rows.size(), [&](std::size_t row) { return std::move(rows[row]); }, before,
+        after);
+}
+
+void Connection::executeOverRows(std::string_view statement, const std::vector<Type>& columns,
+    std::size_t count, const NextRow& row, const Parameters& before, const Parameters& after)
+{
+    if (count == 0)
         return;
-    const std::size_t most = std::min(dialect().rowsAtOnce(), rows.size());
+    const std::size_t most = std::min(dialect().rowsAtOnce(), count);
+    std::vector<Parameters> some;
+    some.reserve(most);
+    some.push_back(row(0));
     // Each with room for as many rows as the first, so that they all have one text.
-    std::vector<Parameters> sample{rows.front()};
+    std::vector<Parameters> sample{some.front()};
     const std::string text =
         fmt::format(fmt::runtime(statement), dialect().rowsQuery(columns, sample, most).text);
 
+    std::size_t made = some.size();
     Parameters parameters;
     const auto lay = [&](std::size_t number) -> const Parameters& {
-        const std::size_t first = number * most;
-        const std::span some = std::span(rows).subspan(first, std::min(most, rows.size() - first));
+        for (const std::size_t end = std::min(count, (number + 1) * most); made < end; ++made)
+            some.push_back(row(made));
         RowsQuery answer = dialect().rowsQuery(columns, some, most);
-        for (Parameters& row : some)
-            Parameters().swap(row);
+        some.clear();
         parameters = before;
         parameters.reserve(before.size() + answer.parameters.size() + after.size());
         std::ranges::move(answer.parameters, std::back_inserter(parameters));
         parameters.insert(parameters.end(), after.begin(), after.end());
         return parameters;
     };
-    const std::size_t statements = (rows.size() + most - 1) / most;
+    const std::size_t statements = (count + most - 1) / most;
     if (statements == 1)
         execute(text, lay(0));
     else

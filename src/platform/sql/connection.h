@@ -73,6 +73,11 @@ public:
     // that they are never held twice.
     void executeOverRows(std::string_view statement, const std::vector<Type>& columns,
         std::vector<Parameters> rows, const Parameters& before = {}, const Parameters& after = {});
+    // The same over `count` rows that `row` makes in turn, from the first, once each. An engine that binds
+    // a few rows at a time asks for them as it binds them, so that they are never all held at once.
+    using NextRow = std::function<Parameters(std::size_t)>;
+    void executeOverRows(std::string_view statement, const std::vector<Type>& columns, std::size_t count,
+        const NextRow& row, const Parameters& before = {}, const Parameters& after = {});
 
     std::vector<Row> query(std::string_view statement, const Parameters& parameters = {});
     // The first column of the first row; blank when there is none.

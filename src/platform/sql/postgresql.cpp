@@ -45,14 +45,16 @@ public:
     std::string_view countTablesNamed() const override { return "SELECT COUNT(TO_REGCLASS(?))"; }
 
     // Looks instead of locking, which would hold up the other companies and collide with the vacuum. Whoever
-    // has an advisory lock is one of ours, and has taken a turn or is waiting for it.
+    // has an advisory lock is one of ours, and has taken a turn or is waiting for it. The view is read once,
+    // by holder: each reading copies the server's whole table of locks, and a posting asks for each voucher.
     std::string_view countOutsideHolders() const override
     {
-        return "SELECT COUNT(*) FROM pg_locks WHERE granted AND pid <> pg_backend_pid() "
+        return "SELECT COUNT(*) FROM (SELECT pid FROM pg_locks WHERE pid <> pg_backend_pid() GROUP BY pid "
+               "HAVING BOOL_OR(granted "
                "AND database = (SELECT oid FROM pg_database WHERE datname = current_database()) "
                "AND relation IN (SELECT TO_REGCLASS(name) FROM UNNEST(STRING_TO_ARRAY(?, ',')) name) "
-               "AND mode NOT IN ('AccessShareLock', 'ShareUpdateExclusiveLock') "
-               "AND pid NOT IN (SELECT pid FROM pg_locks WHERE locktype = 'advisory')";
+               "AND mode NOT IN ('AccessShareLock', 'ShareUpdateExclusiveLock')) "
+               "AND NOT BOOL_OR(locktype = 'advisory')) holders";
     }
 
     std::string asRead(const Column& column) const override
