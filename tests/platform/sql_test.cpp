@@ -197,6 +197,17 @@ TEST_P(Transactions, AnInnerOneIsUndoneAloneAndKeptOnlyWithTheOuter)
             add(db, 3);
             innermost.commit();
         }
+        {
+            const Transaction empty(db, "01", 1s);
+        }
+        {
+            Transaction failed(db, "01", 1s);
+            add(db, 5);
+            Transaction innermost(db, "01", 1s);
+            add(db, 6);
+            innermost.commit();
+            EXPECT_THAT([&] { add(db, 1); }, refusedAs(Kind::duplicateKey));
+        }
         Transaction kept(db, "01", 1s);
         add(db, 4);
         kept.commit();

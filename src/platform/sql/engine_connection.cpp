@@ -8,7 +8,7 @@ void EngineConnection::begin(std::string_view company, std::chrono::milliseconds
     if (depth_ == 0)
         beginOutermost(wait);
     else
-        runScript("SAVEPOINT nested");
+        setSavepoint();
     ++depth_;
     // The whole has the turn already, and keeps it until it ends.
     if (depth_ > 1 && company == company_)
@@ -27,7 +27,10 @@ void EngineConnection::commit()
 {
     requireTransactionIntact();
     try {
-        runScript(depth_ == 1 ? "COMMIT" : "RELEASE nested");
+        if (depth_ == 1)
+            runScript("COMMIT");
+        else
+            releaseSavepoint();
     } catch (const SqlError& error) {
         if (depth_ > 1 || error.kind() != SqlError::Kind::connectionLost)
             throw;
@@ -44,7 +47,7 @@ void EngineConnection::rollback() noexcept
     --depth_;
     try {
         if (engineInTransaction())
-            runScript(depth_ == 0 ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+            rollBack(depth_ == 0);
         if (depth_ == 0)
             rollbackFailed_ = false;
     } catch (const std::exception&) {

@@ -23,6 +23,14 @@ private:
     virtual bool engineCanCommit() const { return engineInTransaction(); }
     virtual void beginOutermost(std::chrono::milliseconds wait) = 0;
     virtual void awaitTurn(std::string_view company, std::chrono::milliseconds wait) = 0;
+    // The savepoint of a nested transaction. An engine may send them with whatever goes next.
+    virtual void setSavepoint() { runScript("SAVEPOINT nested"); }
+    virtual void releaseSavepoint() { runScript("RELEASE nested"); }
+    // Undoes the transaction that ends, or the nested one, while the engine has one open.
+    virtual void rollBack(bool outermost)
+    {
+        runScript(outermost ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+    }
 
     int depth_ = 0;
     std::string company_; // whose turn the outermost transaction took

@@ -229,10 +229,50 @@ private:
 
     void runScript(const std::string& statements) override
     {
-        const Result result(PQexec(server(), statements.c_str()), PQclear);
+        std::vector<std::string> script = takeHeld();
+        script.push_back(statements);
+        const std::string text = join(script, "; ");
+        const Result result(PQexec(server(), text.c_str()), PQclear);
         const ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-            throw errorOf(result.get(), statements);
+            throw errorOf(result.get(), text);
+    }
+
+    // A nested transaction's savepoints travel with the next trip, which is never far: its first statement,
+    // or its end. One set and released with nothing between is left out.
+    void setSavepoint() override { held_.emplace_back(setNested); }
+    void releaseSavepoint() override
+    {
+        if (!held_.empty() && held_.back() == setNested)
+            held_.pop_back();
+        else
+            held_.emplace_back("RELEASE nested");
+    }
+
+    void rollBack(bool outermost) override
+    {
+        std::vector<std::string> held = std::exchange(held_, {});
+        if (outermost)
+            return runScript("ROLLBACK");
+        // A savepoint never sent has nothing to undo; what was held before it still goes with the next trip.
+        if (!held.empty() && held.back() == setNested) {
+            held.pop_back();
+            held_ = std::move(held);
+            return;
+        }
+        // The rest are savepoints of transactions nested deeper, which go the same way. Their release would
+        // be refused in a transaction that a failure has spoiled.
+        std::vector<std::string> script(held.size() + 1, "ROLLBACK TO nested; RELEASE nested");
+        runScript(join(script, "; "));
+    }
+
+    // What is held back, to go first in a trip; nothing once the transaction is over.
+    std::vector<std::string> takeHeld()
+    {
+        std::vector<std::string> held = std::exchange(held_, {});
+        if (!engineInTransaction())
+            held.clear();
+        return held;
     }
 
     bool engineInTransaction() const override
@@ -276,7 +316,10 @@ private:
         const bool isNew = known == prepared_.end();
         const std::string name = isNew ? fmt::format("vorn{}", prepared_.size()) : known->second;
 
+        const std::vector<std::string> held = takeHeld();
         PQenterPipelineMode(server());
+        for (const std::string& command : held)
+            sendCommand(command.c_str());
         if (guarded)
             sendCommand("SAVEPOINT statement");
         if (isNew)
@@ -288,6 +331,8 @@ private:
         PQpipelineSync(server());
 
         Outcome outcome{statement};
+        for (std::size_t command = 0; command < held.size(); ++command)
+            receive(outcome);
         if (guarded)
             receive(outcome);
         if (isNew && receive(outcome))
@@ -430,6 +475,8 @@ private:
     std::string role_;
     std::string_view caseCollation_ = "default";
     bool beginning_ = false; // BEGIN is yet to be sent
+    static constexpr std::string_view setNested = "SAVEPOINT nested";
+    std::vector<std::string> held_; // commands for the next trip
 };
 
 } // namespace
