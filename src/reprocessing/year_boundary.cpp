@@ -57,19 +57,14 @@ YearEnds readYearEnds(Connection& db, const LedgerPeriod& period)
 void copyRows(
     Context& context, const std::unordered_map<std::string, Amount>& openings, const LedgerPeriod& period)
 {
-    const auto& keyColumns = BalanceKey::columns();
-    std::vector<std::string> copied{"COMPANIA"};
-    copied.insert(copied.end(), keyColumns.begin(), keyColumns.end());
-    copied.insert(copied.end(), std::begin(descriptiveTexts), std::end(descriptiveTexts));
-    copied.emplace_back("CNSEMPZ");
-    std::vector<std::string> sources;
-    for (const std::string& column : copied)
-        sources.push_back("SAC." + column);
+    // The rows given are named column1 to column3, so these names can only be SAC's.
+    const std::string copied = fmt::format("COMPANIA, {}, {}, CNSEMPZ",
+        fmt::join(BalanceKey::columns(), ", "), fmt::join(descriptiveTexts, ", "));
     const std::string statement = fmt::format(
-        "INSERT INTO SAC (SACCNS, {}, ANO, MES, SALDOINICIAL) SELECT v.column3, {}, ?, ?, v.column2 "
+        "INSERT INTO SAC (SACCNS, {0}, ANO, MES, SALDOINICIAL) SELECT v.column3, {0}, ?, ?, v.column2 "
         "FROM ({{}}) v CROSS JOIN SAC "
         "WHERE SAC.COMPANIA = ? AND SAC.SACCNS = v.column1 AND SAC.ANO = ? AND SAC.MES IN ('12', '13')",
-        fmt::join(copied, ", "), fmt::join(sources, ", "));
+        copied);
 
     std::vector<const std::pair<const std::string, Amount>*> copies;
     copies.reserve(openings.size());

@@ -120,8 +120,9 @@ void BalanceWrites::insert(Context& context) const
         return row;
     };
 
-    std::vector<Type> columns(7 + BalanceKey::nextColumn, Type::text);
-    std::fill_n(columns.begin() + 4, 3, Type::real);
+    std::vector<Type> columns{
+        Type::text, Type::text, Type::text, Type::text, Type::real, Type::real, Type::real};
+    columns.resize(columns.size() + BalanceKey::nextColumn, Type::text);
     context.db.executeOverRows(
         fmt::format("INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, SALDOINICIAL, DEBITOS, CREDITOS, {}) "
                     "SELECT * FROM ({{}}) v",

@@ -52,15 +52,13 @@ void Connection::executeOverRows(std::string_view statement, const std::vector<T
     if (count == 0)
         return;
     const std::size_t most = std::min(dialect().rowsAtOnce(), count);
+    // Every statement has room for as many rows as the first, so that they all have one text.
+    const std::string text =
+        fmt::format(fmt::runtime(statement), dialect().rowsQuery(columns, {}, most).text);
+
     std::vector<Parameters> some;
     some.reserve(most);
-    some.push_back(row(0));
-    // Each with room for as many rows as the first, so that they all have one text.
-    std::vector<Parameters> sample{some.front()};
-    const std::string text =
-        fmt::format(fmt::runtime(statement), dialect().rowsQuery(columns, sample, most).text);
-
-    std::size_t made = some.size();
+    std::size_t made = 0;
     Parameters parameters;
     const auto lay = [&](std::size_t number) -> const Parameters& {
         for (const std::size_t end = std::min(count, (number + 1) * most); made < end; ++made)
