@@ -1,7 +1,10 @@
 // The windows from which the account balances are rebuilt.
+#include "conventions/carriers.h"
 #include "reprocessing/periods_window.h"
 #include "reprocessing/procedures.h"
 #include "reprocessing/reprocessing_run.h"
+
+#include <algorithm>
 
 namespace vorn {
 namespace {
@@ -20,15 +23,21 @@ protected:
         startPeriod_.readClosingDate({}, MessageIcon::exclamation);
     }
 
+    // The plan's periods are those selected, and any that the list does not show between them.
     void carryOut(Selection selection, ReprocessingPlan plan)
     {
         context.QCUEFALTA.clear();
+        const std::vector<LedgerPeriod> periods = plan.periods;
         ReprocessingRun run(context, std::move(plan), [this](const std::string& text, int percent) {
             GLO.TREG = percent;
             showProgress(text);
             redrawProgress();
         });
+        auto unlisted = periods.begin();
         processEach(selection, [&](const LedgerPeriod& period) {
+            for (; unlisted != periods.end() && unlisted->digits() <= period.digits(); ++unlisted)
+                if (unlisted->digits() < period.digits() && !run.process(*unlisted))
+                    return false;
             meetPeriod(period);
             return run.process(period);
         });
@@ -144,9 +153,26 @@ private:
 
     void process(Selection selection) override
     {
-        const std::vector<LedgerPeriod> periods = selectedPeriods(selection);
-        if (countLines(context, periods) > 0)
-            carryOut(selection, {.periods = periods, .balances = RebuildMethod::reposting});
+        const std::vector<LedgerPeriod> selected = selectedPeriods(selection);
+        if (countLines(context, selected) > 0)
+            carryOut(
+                selection, {.periods = withMonthsBetween(selected), .balances = RebuildMethod::reposting});
+    }
+
+    // The list leaves out the open periods without vouchers, but their stored movements must go all the same.
+    std::vector<LedgerPeriod> withMonthsBetween(std::vector<LedgerPeriod> periods)
+    {
+        const LedgerPeriod first = periods.front();
+        const LedgerPeriod last = periods.back();
+        const std::string statement =
+            sql("SELECT ANO, MES FROM CPC WHERE COMPANIA = {} AND (ANO, MES) > ({}, {}) AND (ANO, MES) < "
+                "({}, {}) AND CERRADO <> 1 AND NOT ",
+                first.company, first.year, first.month, last.year, last.month) +
+            listedWhen();
+        for (const Row& period : WQBS(context).rows(statement))
+            periods.push_back({first.company, period[0].text(), period[1].text()});
+        std::ranges::sort(periods, {}, &LedgerPeriod::digits);
+        return periods;
     }
 
     void showProgress(std::string_view text) override { GLO.DSCPRO = text; }

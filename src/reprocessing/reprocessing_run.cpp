@@ -96,8 +96,6 @@ void ReprocessingRun::finishCarrying(const LedgerPeriod& period)
     Transaction transaction = beginSave(context_.db, period.company);
     BalanceWatcher unwatched;
     carryForward(context_, {context_.db, period}, {}, unwatched);
-    if (opensNextYear(period))
-        carryForward(context_, {context_.db, period.nextJanuary()}, {}, unwatched);
     transaction.commit();
 }
 
@@ -115,11 +113,15 @@ void ReprocessingRun::rebuild(const RebuildScope& scope)
         step_ = Step::regrouping;
         regroupJanuary(context_, scope.period);
     }
-    // Unless this run has just carried into it, a row that it has lost would open every later month at 0.
-    if (!lastRebuilt_ || lastRebuilt_->year != scope.period.year)
-        restoreLostOpenings(context_, scope.period);
-    applyMethod(scope);
-    if (opensNextYear(scope.period)) {
+    if (!opensNextYear(scope.period)) {
+        applyMethod(scope);
+    } else {
+        // The carry into next January is left to the year-end step.
+        RebuildScope withinTheYear = scope;
+        const std::string nextJanuary = scope.period.nextJanuary().digits();
+        if (withinTheYear.nextRebuilt.empty() || withinTheYear.nextRebuilt > nextJanuary)
+            withinTheYear.nextRebuilt = nextJanuary;
+        applyMethod(withinTheYear);
         step_ = Step::yearEnd;
         openNextYear(context_, scope, progress_);
     }

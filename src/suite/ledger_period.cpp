@@ -31,16 +31,59 @@ LedgerPeriod workingPeriod(const Context& context)
     return {context.GLO.CIAUSR, context.GLO.ANO, context.GLO.MES};
 }
 
-std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period)
-{
-    constexpr int lastMonth = 13;
-    const Date closingDate = db.scalar("SELECT FCIERRE FROM VCT WHERE COMPANIA = ?", {period.company}).date();
-    const std::string closing = closingDate.empty() ? period.year + "12" : closingDate.digits().substr(0, 6);
+namespace {
 
-    std::vector<LedgerPeriod> months;
+constexpr int lastMonth = 13;
+
+// yyyymm of the company's closing period in the period's year, or later.
+std::string closingPeriod(const Date& closingDate, const LedgerPeriod& period)
+{
+    return closingDate.empty() ? period.year + "12" : closingDate.digits().substr(0, 6);
+}
+
+void appendMonthsCarriedInto(
+    std::vector<LedgerPeriod>& months, const LedgerPeriod& period, const Date& closingDate)
+{
+    const std::string closing = closingPeriod(closingDate, period);
     for (int month = period.monthNumber(); month < lastMonth && period.inMonth(month).digits() < closing;)
         months.push_back(period.inMonth(++month));
+}
+
+std::string_view opened =
+    "SELECT CASE WHEN EXISTS (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES = "
+    "'01') THEN 1 ELSE 0 END";
+
+} // namespace
+
+std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period)
+{
+    std::vector<LedgerPeriod> months;
+    appendMonthsCarriedInto(
+        months, period, db.scalar("SELECT FCIERRE FROM VCT WHERE COMPANIA = ?", {period.company}).date());
     return months;
+}
+
+std::vector<LedgerPeriod> periodsMovedBy(Connection& db, const LedgerPeriod& period)
+{
+    // One trip in the usual case, where next January is the last period that can have been opened.
+    const std::vector<Row> found =
+        db.query(fmt::format("SELECT ({}), (SELECT FCIERRE FROM VCT WHERE COMPANIA = ?)", opened),
+            {period.company, period.nextJanuary().year, period.company});
+    const Date closingDate = found.at(0)[1].date();
+
+    std::vector<LedgerPeriod> periods;
+    appendMonthsCarriedInto(periods, period, closingDate);
+    for (bool nextJanuaryOpened = found.at(0)[0].integer() == 1; nextJanuaryOpened;) {
+        const LedgerPeriod last = periods.empty() ? period : periods.back();
+        if (last.monthNumber() < 12)
+            break;
+        const LedgerPeriod january = last.nextJanuary();
+        periods.push_back(january);
+        appendMonthsCarriedInto(periods, january, closingDate);
+        nextJanuaryOpened = periods.back().monthNumber() >= 12 &&
+            db.scalar(opened, {period.company, periods.back().nextJanuary().year}).integer() == 1;
+    }
+    return periods;
 }
 
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period)

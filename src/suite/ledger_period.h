@@ -31,6 +31,12 @@ LedgerPeriod workingPeriod(const Context& context);
 // December.
 std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period);
 
+// Every later period whose opening balances follow from this one's closing balances: the months carried into
+// and, where they reach December and a rebuild has opened the next January (it holds rows), that January and
+// the months that it carries into in turn. Next January opens with December's closing balances plus month
+// 13's movements, so month 13 moves it too.
+std::vector<LedgerPeriod> periodsMovedBy(Connection& db, const LedgerPeriod& period);
+
 // How many rows the table has in the period.
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period);
 

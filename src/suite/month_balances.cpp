@@ -10,24 +10,31 @@
 namespace vorn {
 namespace {
 
-enum Selected { id = BalanceKey::nextColumn, opening, debits, credits, month };
+enum Selected { id = BalanceKey::nextColumn, opening, debits, credits, year, month };
 
 std::string selectBalances()
 {
-    return fmt::format("SELECT {}, SACCNS, SALDOINICIAL, DEBITOS, CREDITOS, MES FROM SAC WHERE ",
+    return fmt::format("SELECT {}, SACCNS, SALDOINICIAL, DEBITOS, CREDITOS, ANO, MES FROM SAC WHERE ",
         BalanceKey::columnList("SAC"));
 }
 
-// Every column of the index is given, so the cost does not depend on the size of the books.
-std::string selectOneKey(const std::vector<LedgerPeriod>& periods)
+// Every column of the index is given, so the cost does not depend on the size of the books. One for each
+// year of the periods, which follow one another.
+std::vector<std::string> selectOneKey(const std::vector<LedgerPeriod>& periods)
 {
-    std::vector<std::string> months;
-    for (const LedgerPeriod& period : periods)
-        months.push_back(period.month);
-    return selectBalances() +
-        sql("COMPANIA = {} AND ANO = {}", periods.front().company, periods.front().year) +
-        fmt::format(
-            " AND MES IN {} AND {} = ?", sqlList(months), fmt::join(BalanceKey::columns(), " = ? AND "));
+    std::vector<std::string> selects;
+    for (auto first = periods.begin(); first != periods.end();) {
+        const auto end = std::ranges::find_if(
+            first, periods.end(), [&](const LedgerPeriod& period) { return period.year != first->year; });
+        std::vector<std::string> months;
+        for (auto period = first; period != end; ++period)
+            months.push_back(period->month);
+        selects.push_back(selectBalances() + sql("COMPANIA = {} AND ANO = {}", first->company, first->year) +
+            fmt::format(
+                " AND MES IN {} AND {} = ?", sqlList(months), fmt::join(BalanceKey::columns(), " = ? AND ")));
+        first = end;
+    }
+    return selects;
 }
 
 void append(Parameters& parameters, const BalanceKey& key)
@@ -160,17 +167,19 @@ std::vector<MonthBalances> MonthBalances::readKeys(
         months.push_back(MonthBalances(period));
     const auto take = [&](const RowReader& row) {
         for (MonthBalances& balances : months)
-            if (balances.period_.month == row.text(month))
+            if (balances.period_.month == row.text(month) && balances.period_.year == row.text(year))
                 balances.take(row);
     };
 
-    const std::string oneKey = selectOneKey(periods);
+    const std::vector<std::string> oneKey = selectOneKey(periods);
     for (auto next = movements.begin(); next != movements.end();) {
         std::vector<std::string_view> selects;
         Parameters keys;
-        for (; next != movements.end() && selects.size() < keysPerStatement; ++next) {
-            selects.push_back(oneKey);
-            append(keys, next->first);
+        for (; next != movements.end() && selects.size() < keysPerStatement * oneKey.size(); ++next) {
+            for (const std::string& ofYear : oneKey) {
+                selects.push_back(ofYear);
+                append(keys, next->first);
+            }
         }
         db.stream(fmt::to_string(fmt::join(selects, " UNION ALL ")), keys, take);
     }

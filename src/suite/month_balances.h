@@ -31,7 +31,7 @@ public:
     // With all the rows of the period.
     MonthBalances(Connection& db, const LedgerPeriod& period);
     MonthBalances(Connection& db, const LedgerPeriod& period, BalanceStep step, BalanceWatcher& watcher);
-    // Some months of one year, with the rows of the movements' keys only.
+    // Some periods in order, with the rows of the movements' keys only.
     static std::vector<MonthBalances> readKeys(
         Connection& db, const std::vector<LedgerPeriod>& periods, const Movements& movements);
 

@@ -3,23 +3,53 @@
 #include "dictionary/context.h"
 #include "suite/saving.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace vorn {
 namespace {
 
-// A period without rows opens with the closing balances of the month before, as carrying them forward would
-// have left it, when that month carries into it.
-void openAsCarriedInto(Connection& db, MonthBalances& balances)
+// The period whose closing balances this one opens with, if any: the month before where it carries into this
+// one, and for a January that a rebuild has opened, the December before it.
+std::optional<LedgerPeriod> periodBefore(Connection& db, const LedgerPeriod& period)
 {
-    const LedgerPeriod& period = balances.period();
-    if (period.monthNumber() <= 1)
-        return;
-    const LedgerPeriod monthBefore = period.inMonth(period.monthNumber() - 1);
-    const std::vector<LedgerPeriod> carried = monthsCarriedInto(db, monthBefore);
-    if (carried.empty() || carried.front().month != period.month)
-        return;
-    const MonthBalances before(db, monthBefore);
+    const LedgerPeriod before = period.monthNumber() == 1
+        ? LedgerPeriod{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"}
+        : period.inMonth(period.monthNumber() - 1);
+    const std::vector<LedgerPeriod> moved = periodsMovedBy(db, before);
+    if (std::ranges::find(moved, period.digits(), &LedgerPeriod::digits) == moved.end())
+        return std::nullopt;
+    return before;
+}
+
+// Opens the month with the closing balances of the one before, which is at hand. Next January opens with
+// December's closing balances plus month 13's movements: one of those two months is at hand, and the other is
+// read. Books that begin in mid-year, or in January, have opening balances that nothing could restore.
+void openWith(Connection& db, MonthBalances& month, const MonthBalances& before, BalanceWatcher& watcher)
+{
+    watcher.begin(BalanceStep::carrying, month.period(), before.entries().size());
     for (const auto& [key, balance] : before.entries())
-        balances[key].opening = balance.closing();
+        watcher.row(key.account());
+    if (month.period().monthNumber() != 1) {
+        if (before.unused())
+            return;
+        month.clearOpenings();
+        for (const auto& [key, balance] : before.entries())
+            month[key].opening = balance.closing();
+        return;
+    }
+
+    const bool fromDecember = before.period().monthNumber() == 12;
+    const MonthBalances other(db, before.period().inMonth(fromDecember ? 13 : 12));
+    const MonthBalances& december = fromDecember ? before : other;
+    const MonthBalances& thirteen = fromDecember ? other : before;
+    if (december.unused() && thirteen.unused())
+        return;
+    month.clearOpenings();
+    for (const auto& [key, balance] : december.entries())
+        month[key].opening = balance.closing();
+    for (const auto& [key, balance] : thirteen.entries())
+        month[key].opening += balance.movement.net();
 }
 
 } // namespace
@@ -44,8 +74,10 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     OwnAccount ownAccount, BalanceWatcher& watcher)
 {
     MonthBalances balances(context.db, scope.period, BalanceStep::readingBalances, watcher);
-    if (balances.unused())
-        openAsCarriedInto(context.db, balances);
+    BalanceWatcher unwatched;
+    // Read in this transaction, whatever others have posted since that month was rebuilt.
+    if (const auto before = periodBefore(context.db, scope.period))
+        openWith(context.db, balances, MonthBalances(context.db, *before), unwatched);
     balances.clearMovements();
 
     const Movements fed = feedBalances(context.db, scope.period, lines, ownAccount, watcher);
@@ -62,39 +94,16 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     carryForward(context, std::move(balances), scope.nextRebuilt, watcher);
 }
 
-void restoreLostOpenings(Context& context, const LedgerPeriod& period)
-{
-    const LedgerPeriod monthBefore = period.inMonth(period.monthNumber() - 1);
-    if (period.monthNumber() <= 1 || monthsCarriedInto(context.db, monthBefore).empty())
-        return;
-
-    const MonthBalances before(context.db, monthBefore);
-    MonthBalances balances(context.db, period);
-    for (const auto& [key, balance] : before.entries())
-        if (balance.closing() != Amount() && !balances.entries().contains(key))
-            balances[key].opening = balance.closing();
-    balances.save(context);
-}
-
 void carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher)
 {
-    for (const LedgerPeriod& period : monthsCarriedInto(context.db, balances.period())) {
-        if (!nextRebuilt.empty() && period.digits() > nextRebuilt)
+    for (const LedgerPeriod& period : periodsMovedBy(context.db, balances.period())) {
+        // Left to that one's rebuild, which opens it from the month before as it then stands.
+        if (!nextRebuilt.empty() && period.digits() >= nextRebuilt)
             return;
 
         MonthBalances next(context.db, period, BalanceStep::readingNextMonth, watcher);
-        // Left to that one's rebuild, which then writes each of its rows once.
-        if (period.digits() == nextRebuilt && next.unused())
-            return;
-        // Books that begin in mid-year have opening balances that nothing could restore.
-        if (!balances.unused())
-            next.clearOpenings();
-        watcher.begin(BalanceStep::carrying, period, balances.entries().size());
-        for (const auto& [key, balance] : balances.entries()) {
-            watcher.row(key.account());
-            next[key].opening = balance.closing();
-        }
+        openWith(context.db, next, balances, watcher);
         next.save(context);
         balances = std::move(next);
     }

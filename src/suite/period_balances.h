@@ -10,24 +10,22 @@ namespace vorn {
 struct RebuildScope {
     LedgerPeriod period;
     // The period (yyyymm) that will be rebuilt next, if any. The carry stops there and is left to that one,
-    // so that a year's months are not each written a dozen times; a period without rows is not even opened,
-    // since its rebuild takes the openings from the month before.
+    // so that a year's months are not each written a dozen times: a rebuild opens its period with the closing
+    // balances of the one before, as they stand in its own transaction.
     std::string nextRebuilt;
 };
 
 // The movements of the period's lines.
 Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher);
 
-// Makes the period's debits and credits those that these lines feed, and carries the result forward. A period
-// without rows first opens with the closing balances of the month before, if that month carries into it.
+// Makes the period's debits and credits those that these lines feed, and carries the result forward. The
+// period first opens with the closing balances of the one before, where that one carries into it and holds
+// rows.
 void rebuildBalances(Context& context, const RebuildScope& scope, const Movements& lines,
     OwnAccount ownAccount, BalanceWatcher& watcher);
 
-// Gives the period a row for each key that it lacks and that the month before closes with. The opening
-// balances that it has stay as they are.
-void restoreLostOpenings(Context& context, const LedgerPeriod& period);
-
-// Opens each later month with the closing balances of the one before; their movements stay.
+// Opens each later period that follows from this one with the closing balances of the one before, next
+// January included once a rebuild has opened it; their movements stay.
 void carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher);
 

@@ -42,7 +42,7 @@ void PostingBatch::post(Context& context, const LedgerPeriod& period)
     BalanceWatcher unwatched;
     const Movements fed = feedBalances(context.db, period, lines_, OwnAccount::always, unwatched);
 
-    std::vector<LedgerPeriod> periods = monthsCarriedInto(context.db, period);
+    std::vector<LedgerPeriod> periods = periodsMovedBy(context.db, period);
     periods.insert(periods.begin(), period);
     std::vector<MonthBalances> months = MonthBalances::readKeys(context.db, periods, fed);
     for (const auto& [key, movement] : fed) {

@@ -12,7 +12,7 @@ struct MCPRecord;
 struct PCTORecord;
 
 // Takes any number of lines and writes their balances once. A line feeds its own account and those that CUZ
-// lists, and moves the opening balances of the later months.
+// lists, and moves the opening balances of the later months, next January's too once a rebuild has opened it.
 class PostingBatch {
 public:
     void add(const MCHRecord& line);

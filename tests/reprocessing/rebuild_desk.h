@@ -1,11 +1,14 @@
 // The books and the windows of the balance rebuilds, for their tests.
 #pragma once
 
+#include "dictionary/vouchers.h"
 #include "suite/movements.h"
+#include "suite/posting.h"
 #include "suite/saving.h"
 #include "suite/sql_text.h"
 #include "support/auditor.h"
 #include "support/files.h"
+#include "support/services.h"
 #include "support/user.h"
 
 namespace vorn {
@@ -108,8 +111,34 @@ protected:
         add("CUZ", "COMPANIA,CUENTA,CUENTAAFECTA", {{"01", account, account}});
     }
 
+    // Enters a balanced voucher and posts it, in a transaction and on a connection of its own, as another
+    // workstation would.
+    void postVoucherBeside(const char* month, double amount)
+    {
+        Transaction transaction = beginSave(clerk_.watched, "01");
+        const std::string id = fmt::format("C{}", ++vouchersAdded_);
+        insertRows(clerk_.watched, "MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,TOTALDEBITO,TOTALCREDITO",
+            {{"01", id, "2025", month, "NC", amount, amount}});
+        PostingBatch batch;
+        MCHRecord& line = clerk_.context.file<MCHRecord>();
+        for (const auto& [number, account, side] : {std::tuple{"1", "110505", "DB"}, {"2", "413505", "CR"}}) {
+            insertRows(clerk_.watched, "MCH",
+                "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,COMPROBANTE,CUENTA,TIPO,VALOR",
+                {{"01", id, number, "2025", month, "NC", account, side, amount}});
+            line.clear();
+            line.CUENTA = account;
+            line.TIPO = side;
+            line.VALOR = amount;
+            batch.add(line);
+        }
+        batch.post(clerk_.context, {"01", "2025", month});
+        transaction.commit();
+    }
+
 private:
     int vouchersAdded_ = 0;
+    std::unique_ptr<Connection> clerksConnection_ = database.connect();
+    ServiceContext clerk_{*clerksConnection_};
 };
 
 } // namespace vorn

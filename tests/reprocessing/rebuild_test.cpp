@@ -89,6 +89,49 @@ TEST_P(Rebuild, ARunOverMonthsWithoutRowsLeavesTheRowsThatRebuildingThemOneByOne
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// Books loaded without balances, as --load leaves them, and another workstation that posts into March once,
+// just before the run's transaction of a later month begins; then again before each of the rest.
+TEST_P(Rebuild, EachMonthOpensWithTheClosingOfTheMonthBeforeWhateverOthersPostedMeanwhile)
+{
+    openJanuary();
+    int firstPosting = 3;
+    for (const char* method : methods) {
+        SCOPED_TRACE(method);
+        db.execute("DELETE FROM SAC WHERE COMPANIA = '01'");
+        int begun = 0;
+        int depth = 0;
+        ++firstPosting;
+        user.watch = [&](std::string_view statement) {
+            if (statement == "BEGIN" && depth++ == 0 && ++begun >= firstPosting)
+                postVoucherBeside("03", begun);
+            if (statement == "COMMIT")
+                --depth;
+        };
+        rebuildAll(method, "Ambos");
+        user.watch = {};
+        EXPECT_GT(begun, firstPosting);
+        EXPECT_THAT(audit(db), IsEmpty());
+    }
+}
+
+TEST_P(Rebuild, OnceNextJanuaryIsOpenedARebuildOfAnyMonthOfTheYearMovesIt)
+{
+    addAccount("8");
+    rebuildMonth(rollUp, 12);
+    ASSERT_THAT(rows("SELECT COUNT(*) FROM SAC WHERE ANO = '2026' AND MES = '01'"), Not(ElementsAre("0")));
+
+    int posted = 0;
+    for (const char* method : methods) {
+        for (const int month : {3, 12, 13}) {
+            addVoucher("2025", fmt::format("{:02}", month).c_str(), "8", "DB", 1);
+            rebuildMonth(method, month);
+            EXPECT_THAT(amountsOf("8", "2026", "01"), ElementsAre(fmt::format("{}|0|0", ++posted)))
+                << method << " " << month;
+            EXPECT_THAT(audit(db), Each(Not(HasSubstr("SALDOINICIAL")))) << method << " " << month;
+        }
+    }
+}
+
 TEST_P(Rebuild, MonthsTwelveAndThirteenOpenTheNextYearAndKeepItsMovements)
 {
     db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
@@ -155,6 +198,11 @@ TEST_P(Rebuild, ANewYearsRowIsLikeDecembers)
         {"01", "2025", "12", "9", "", "", 0, 0, 0}, {"01", "2025", "13", "8", "B", "FISCAL", 0, 2, 0}};
     for (int party = 1; party <= 300; ++party)
         balances.push_back({"01", "2025", "12", "8", fmt::format("P{:03}", party), "", party, 0, 0});
+    // December opens with what November closes with.
+    for (std::size_t row = 0; row < balances.size(); ++row)
+        if (balances[row][2].text() == "12")
+            balances.push_back(
+                {"01", "2025", "11", balances[row][3], balances[row][4], "", balances[row][6], 0, 0});
     add("SAC", "COMPANIA,ANO,MES,CUENTA,AREA,LIBRO,SALDOINICIAL,DEBITOS,AJUSTEDEBITO", balances);
     rebuildMonth(storedProcedure, 12);
     const std::string newYear = "FROM SAC WHERE ANO = '2026' AND CUENTA >= '8'";

@@ -28,6 +28,34 @@ TEST_P(RebuildWindows, TheOlderWindowRepostsThePeriodsThatHaveVouchers)
     EXPECT_EQ(user.global("GLO:MES"), "01");
 }
 
+TEST_P(RebuildWindows, TheOlderWindowClearsAndCarriesTheMonthsWithoutVouchersBetweenThoseItReposts)
+{
+    const Texts soundBalances = balances("1 = 1");
+    db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 3 WHERE COMPANIA = '01' AND MES = '05'");
+
+    user.run("WinRecSACCOPY");
+    choosePeriod(2);
+    EXPECT_THAT(user.column("?List1", "Mes"), Not(Contains("05")));
+    user.press("?Button4");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(audit(db), IsEmpty());
+    EXPECT_EQ(balances("1 = 1"), soundBalances);
+}
+
+TEST_P(RebuildWindows, TheOlderWindowCarriesMonthThirteenIntoTheNextJanuaryThatARebuildOpened)
+{
+    rebuildMonth(rollUp, 13);
+    addAccount("8");
+    addVoucher("2025", "13", "8", "DB", 5);
+
+    user.run("WinRecSACCOPY");
+    choosePeriod(13);
+    user.press("?Button4");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(amountsOf("8", "2026", "01"), ElementsAre("5|0|0"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
 {
     setParameter("SAC:Ejecuta", reposting);

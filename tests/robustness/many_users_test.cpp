@@ -127,6 +127,37 @@ TEST_P(ManyUsers, EightProcessesEnterAndNumberWhileANinthRebuilds)
     expectVouchers(vouchers);
 }
 
+// Books loaded without balances, whose first rebuild carries each month into the next while clerks post.
+TEST_P(ManyUsers, EightProcessesNumberInMarchWhileANinthMakesTheFirstRebuildOfBooksWithoutBalances)
+{
+    constexpr int clerks = 8;
+    constexpr int vouchersEach = 4;
+    db.execute("DELETE FROM SAC WHERE COMPANIA = '01'");
+    const std::string ofTheType = "FROM MCP WHERE COMPANIA = '01' AND COMPROBANTE = 'RC'";
+    const std::size_t numberedBefore = rows("SELECT DOCUMENTO " + ofTheType).size();
+
+    std::vector<std::future<void>> sittings;
+    for (int clerk = 1; clerk <= clerks; ++clerk) {
+        sittings.push_back(std::async(std::launch::async, [=, this] {
+            DriveProcess program(database.location());
+            program.clerk.does(journalOf(3));
+            for (int voucher = 0; voucher < vouchersEach; ++voucher)
+                enterAndNumber(program.clerk, 3, 100 * clerk + voucher);
+        }));
+    }
+    DriveProcess program(database.location());
+    program.clerk.does(rebuildFrom(1) + Texts{"press ?Button2"});
+    EXPECT_THAT(insist(program.clerk, "press ?Button3"), ElementsAre("Proceso Terminado"));
+    for (std::future<void>& sitting : sittings)
+        sitting.get();
+
+    const Texts documents = rows("SELECT DOCUMENTO " + ofTheType + " ORDER BY 1");
+    ASSERT_THAT(documents, SizeIs(numberedBefore + clerks * vouchersEach));
+    for (int number = 0; const std::string& document : documents)
+        EXPECT_EQ(document, fmt::format("{:06}", ++number));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 struct JournalWindow {
     Driver driver;
     int month;

@@ -127,7 +127,7 @@ TEST_P(Posting, TakesAsManyStatementsInMarchAsInDecemberWhichCarriesNothing)
         return statements;
     };
 
-    // First to rows that are new, then to the same rows again.
+    // First to rows that are new, then to the same rows again; also once next January has been opened.
     const int newInDecember = statementsToPost("12");
     const int againInDecember = statementsToPost("12");
     db.execute("DELETE FROM SAC");
@@ -136,6 +136,51 @@ TEST_P(Posting, TakesAsManyStatementsInMarchAsInDecemberWhichCarriesNothing)
     EXPECT_THAT(balances("51"),
         ElementsAre("03|0|2|0", "04|2|0|0", "05|2|0|0", "06|2|0|0", "07|2|0|0", "08|2|0|0", "09|2|0|0",
             "10|2|0|0", "11|2|0|0", "12|2|0|0"));
+
+    add("VCT", "COMPANIA,FCIERRE", {{"01", "2025-12-31"}});
+    add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL",
+        {{"01", "2026", "01", "5105", 2}, {"01", "2026", "01", "51", 2}});
+    EXPECT_EQ(statementsToPost("12"), againInDecember);
+    EXPECT_EQ(statementsToPost("03"), againInDecember);
+    EXPECT_THAT(rows("SELECT CUENTA, SALDOINICIAL FROM SAC WHERE ANO = '2026' ORDER BY 1"),
+        ElementsAre("51|4", "5105|4"));
+}
+
+// Without lines of their own, only the opening balances can be audited here.
+TEST_P(Posting, MovesNextJanuaryOnceARebuildHasOpenedItAndTheMonthsThatItCarriesInto)
+{
+    const auto openings = [&] {
+        return rows("SELECT CUENTA, MES, SALDOINICIAL FROM SAC WHERE ANO = '2026' AND MES IN ('01', '12') "
+                    "ORDER BY 1, 2");
+    };
+    const std::pair<const char*, const char*> lastMonthByClosingDate[] = {
+        {"2025-12-31", "01"}, {"2026-12-31", "12"}};
+    for (const auto& [closingDate, lastMonth] : lastMonthByClosingDate) {
+        SCOPED_TRACE(closingDate);
+        db.execute("DELETE FROM SAC");
+        db.execute("DELETE FROM VCT");
+        add("VCT", "COMPANIA,FCIERRE", {{"01", closingDate}});
+        post("12", "DB", 100);
+        post("13", "CR", 30);
+        EXPECT_THAT(rows("SELECT COUNT(*) FROM SAC WHERE ANO = '2026'"), ElementsAre("0"));
+        // As the year-end carry leaves it: December's closing balance plus month 13's movements.
+        for (int month = 1; month <= std::stoi(lastMonth); ++month)
+            add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL",
+                {{"01", "2026", fmt::format("{:02}", month), "5105", 70}});
+
+        for (const char* month : {"03", "12", "13"})
+            post(month, "DB", 5);
+        MCH.VALOR = 5;
+        DOMUZ::CONTROLCUENTAS(context, Request::remove, {});
+        MCH.CUENTA = "6";
+        context.GLO.MES = "07";
+        DOMUZ::CONTROLCUENTAS(context, Request::insert, {});
+        if (lastMonth == std::string("01"))
+            EXPECT_THAT(openings(), ElementsAre("5105|01|80", "6|01|5"));
+        else
+            EXPECT_THAT(openings(), ElementsAre("5105|01|80", "5105|12|80", "6|01|5", "6|12|5"));
+        EXPECT_THAT(audit(db), Each(Not(HasSubstr("SALDOINICIAL"))));
+    }
 }
 
 TEST_P(Posting, StepsOverABalanceIdThatAnotherWorkstationTook)
@@ -262,6 +307,9 @@ TEST_P(Auditor, NoticesEachKindOfFault)
         {"UPDATE MCP SET DOCUMENTO = '000001' WHERE COMPROBANTE = 'CE'", "given twice"},
         // Only a type numbered by month starts again each month.
         {"UPDATE CBT SET INDMENSUAL = '0' WHERE COMPROBANTE = 'NC'", "given twice"},
+        // Next January, once opened, opens with December's closing balances plus month 13's movements.
+        {"INSERT INTO SAC (COMPANIA, SACCNS, ANO, MES, CUENTA) VALUES ('01', 'J', '2026', '01', '1')",
+            "01/2026/01/1/"},
     };
     loadSample();
     for (const auto& [damage, fault] : faultByDamage) {

@@ -63,6 +63,7 @@ public:
         checkTotals();
         checkMovements();
         checkOpenings();
+        checkNextJanuaries();
         checkBankOpenings();
         checkNumbers();
         return faults_;
@@ -148,6 +149,40 @@ private:
         }
     }
 
+    // Once a rebuild has opened next January (it holds rows), it opens with December's closing balance plus
+    // month 13's movements, where the year before has either.
+    void checkNextJanuaries()
+    {
+        std::set<Texts> opened;   // company, year
+        std::set<Texts> yearEnds; // company, year
+        for (const auto& [key, balance] : balances_) {
+            if (key[month] == "01")
+                opened.insert({key[company], key[year]});
+            if (key[month] >= "12")
+                yearEnds.insert({key[company], key[year]});
+        }
+
+        std::set<Texts> januaries;
+        for (const auto& [key, balance] : balances_) {
+            if (key[month] == "01" && yearEnds.contains({key[company], yearsLater(key, -1)[year]}))
+                januaries.insert(key);
+            if (key[month] >= "12" && opened.contains({key[company], yearsLater(key, 1)[year]})) {
+                Texts january = yearsLater(key, 1);
+                january[month] = "01";
+                januaries.insert(january);
+            }
+        }
+        for (const Texts& january : januaries) {
+            Texts before = yearsLater(january, -1);
+            before[month] = "12";
+            const Sums december = balanceOf(before);
+            before[month] = "13";
+            const Sums thirteen = balanceOf(before);
+            compare(january, "SALDOINICIAL", balanceOf(january).opening,
+                december.opening + december.debits - december.credits + thirteen.debits - thirteen.credits);
+        }
+    }
+
     // A bank account's month opens with the closing of the one before it that has a row.
     void checkBankOpenings()
     {
@@ -184,6 +219,12 @@ private:
     static Texts monthsLater(Texts key, int months)
     {
         key[month] = fmt::format("{:02}", std::stoi(key[month]) + months);
+        return key;
+    }
+
+    static Texts yearsLater(Texts key, int years)
+    {
+        key[year] = fmt::format("{:04}", std::stoi(key[year]) + years);
         return key;
     }
 

@@ -1,4 +1,4 @@
-// Books and a context without windows, for the tests of services: ADMIN in company 01, on 15 March 2025.
+// Books and a context without windows, for the tests of services and for a clerk beside a window.
 #pragma once
 
 #include "dictionary/context.h"
@@ -40,16 +40,16 @@ public:
     std::vector<std::string> paths;
 };
 
-class Services : public Books {
-protected:
-    Services()
+// A context without windows on a connection of its own: ADMIN in company 01, on 15 March 2025.
+struct ServiceContext {
+    explicit ServiceContext(Connection& db) : watched(db)
     {
         context.GLO.CIAUSR = "01";
         context.GLO.USUARIO = "ADMIN";
         context.GLO.IDSEDE = "3";
     }
 
-    WatchedConnection watched{db};
+    WatchedConnection watched;
     MessagesOnly screen;
     ObedientShell shell;
     FixedClock clock;
@@ -57,6 +57,11 @@ protected:
     IniClass settings{""};
     TranslatorClass translator;
     Context context{{watched, screen, shell, clock, errors, settings, translator}, {}};
+};
+
+class Services : public Books, public ServiceContext {
+protected:
+    Services() : ServiceContext(db) {}
 };
 
 } // namespace vorn
