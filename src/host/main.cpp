@@ -60,7 +60,7 @@ int failToOpen(const std::exception& error, char** argv)
         int programNameOnly = 1;
         QApplication qt(programNameOnly, argv);
         if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal")
-            tellBooksDidNotOpen(QString(error.what()).simplified().toStdString());
+            tellBooksDidNotOpen(error);
     }
     return status;
 }

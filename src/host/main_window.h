@@ -44,6 +44,6 @@ private:
 
 // Says why the books did not open, for a program started from a launcher, whose standard error nobody reads.
 // Needs a QApplication.
-void tellBooksDidNotOpen(const std::string& reason);
+void tellBooksDidNotOpen(const std::exception& failure);
 
 } // namespace vorn

@@ -125,20 +125,28 @@ TEST_F(TheMainWindow, QuittingWithWindowsOpenAsksFirstAndRollsBack)
     EXPECT_EQ(db->execute("DELETE FROM CIA"), 2);
 }
 
+// The box is all that a program started from a launcher shows.
 TEST(BooksThatDoNotOpen, AreToldWithTheServersReasonAsItCame)
 {
     needQtApplication();
+    const auto shown = [](const std::exception& failure) {
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        tellBooksDidNotOpen(failure);
+        EXPECT_EQ(title, "Vorn");
+        return text.toStdString();
+    };
+    const std::string headline = "No se pudieron abrir los libros de la contabilidad.\n\n";
     const std::string reason = "No se puede conectar con postgresql://ana@servidor/libros: FATAL: <b>no</b>";
-    QString title, text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        title = box->windowTitle();
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
-    tellBooksDidNotOpen(reason);
-    EXPECT_EQ(title, "Vorn");
-    EXPECT_EQ(text.toStdString(), "No se pudieron abrir los libros de la contabilidad.\n\n" + reason);
+    EXPECT_THAT(shown(SqlError(SqlError::Kind::connectionLost, "", reason, "")),
+        AllOf(StartsWith(headline + reason + "\n\n"), HasSubstr("~/.pgpass"), HasSubstr("administra")));
+    EXPECT_EQ(shown(std::runtime_error("La base de datos no tiene las tablas de Vorn")),
+        headline + "La base de datos no tiene las tablas de Vorn");
 }
 
 } // namespace
