@@ -26,25 +26,60 @@ Abre la contabilidad, y con ella el PROCEDIMIENTO que se nombre (por ejemplo Brw
         sessionOptionsHelp);
 }
 
-// Qt aborts where it finds no screen.
-void requireDisplay()
+bool hasDisplay()
 {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(variable))
-            return;
-    throw std::runtime_error("No hay una pantalla en que abrir ventanas: falta DISPLAY");
+            return true;
+    return false;
+}
+
+// Qt aborts where it finds no screen.
+void requireDisplay()
+{
+    if (!hasDisplay())
+        throw std::runtime_error("No hay una pantalla en que abrir ventanas: falta DISPLAY");
+}
+
+// One line on the standard error; answers the program's status.
+int printFailure(const std::exception& error)
+{
+    if (dynamic_cast<const UsageError*>(&error)) {
+        fmt::print(stderr, "vorn: {} (vea vorn --help)\n", error.what());
+        return misuse;
+    }
+    fmt::print(stderr, "vorn: {}\n", QString(error.what()).simplified().toStdString());
+    return failure;
+}
+
+// Started from a launcher, the program's standard error reaches nobody.
+int failToOpen(const std::exception& error, char** argv)
+{
+    const int status = printFailure(error);
+    if (hasDisplay()) {
+        int programNameOnly = 1;
+        QApplication qt(programNameOnly, argv);
+        if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal")
+            tellBooksDidNotOpen(error);
+    }
+    return status;
 }
 
 int runWindows(const Options& options, char** argv)
 {
     if (!options.procedure.empty())
         exportNamed(options.procedure);
-    Session session(options);
+    std::optional<Session> session;
+    try {
+        session.emplace(options);
+    } catch (const std::exception& error) {
+        return failToOpen(error, argv);
+    }
     requireDisplay();
 
     int programNameOnly = 1;
     QApplication qt(programNameOnly, argv);
-    Application application(std::move(session));
+    Application application(std::move(*session));
     application.desktop().onProgramEnded = [] { QApplication::exit(); };
     MainWindow window(application);
     window.show();
@@ -68,11 +103,7 @@ int main(int argc, char** argv)
         else
             return runWindows(options, argv);
         return 0;
-    } catch (const UsageError& error) {
-        fmt::print(stderr, "vorn: {} (vea vorn --help)\n", error.what());
-        return misuse;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vorn: {}\n", QString(error.what()).simplified().toStdString());
-        return failure;
+        return printFailure(error);
     }
 }

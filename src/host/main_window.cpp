@@ -36,6 +36,30 @@ std::string describeUser(const GLORecord& GLO)
                              : fmt::format("{} (grupo {})", GLO.USUARIO, GLO.GRUPO);
 }
 
+// Why no entry of the menu is at hand, and who can mend it; nothing when some entry may be.
+std::string whatKeepsOut(Connection& db, const GLORecord& GLO)
+{
+    const std::string user = GLO.USUARIO.text();
+    const auto count = [&](std::string_view statement) { return db.scalar(statement, {user}).integer(); };
+    if (count("SELECT COUNT(*) FROM USR WHERE USUARIO = ?") == 0)
+        return fmt::format(
+            "{} no es usuario de estos libros: le falta una fila en la tabla USR, con su grupo de "
+            "seguridad, y no puede abrir ninguna opción del menú. Quien administra los libros "
+            "puede agregarla.",
+            user);
+    if (count("SELECT COUNT(*) FROM PERMISO WHERE GRUPO IN (SELECT GRUPO FROM USR WHERE USUARIO = ?)") > 0)
+        return "";
+    if (GLO.GRUPO.blank())
+        return fmt::format(
+            "{} no tiene grupo de seguridad en la tabla USR, y no puede abrir ninguna opción del "
+            "menú. Quien administra los libros puede dárselo, con las filas de PERMISO del grupo.",
+            user);
+    return fmt::format(
+        "El grupo de seguridad {} no tiene permisos: le faltan filas en la tabla PERMISO, y {} "
+        "no puede abrir ninguna opción del menú. Quien administra los libros puede agregarlas.",
+        GLO.GRUPO, user);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Application& application) : application_(application), session_(application.session())
@@ -105,6 +129,14 @@ QWidget* MainWindow::makeChoices()
     form->addRow("&Bodega :", warehouse_);
     form->addRow("Usuario :", plainLabel("user", describeUser(session_.globals().GLO)));
     form->addRow("Base de datos :", plainLabel("books", session_.description()));
+    rightsNotice_ = plainLabel("rightsNotice");
+    rightsNotice_->setStyleSheet("color: #9c2a00; font-weight: bold");
+    form->addRow(rightsNotice_);
+    try {
+        showWhatKeepsTheUserOut(*session_.connect());
+    } catch (const SqlError&) {
+        rightsNotice_->hide(); // the menu reports what fails
+    }
     return choices;
 }
 
@@ -137,9 +169,19 @@ void MainWindow::enableByRights(const QMenu& menu)
                 action->setEnabled(
                     rightsOf(*db, session_.globals().WEX.USUARIO, procedure->identity()).has_value());
         }
+        showWhatKeepsTheUserOut(*db);
     } catch (const SqlError&) {
         // Whichever entry is chosen checks the right again, and reports the failure.
     }
+}
+
+void MainWindow::showWhatKeepsTheUserOut(Connection& db)
+{
+    const std::string notice = whatKeepsOut(db, session_.globals().GLO);
+    rightsNotice_->setText(qt(notice));
+    rightsNotice_->setHidden(notice.empty());
+    if (openWindows_)
+        showSession();
 }
 
 void MainWindow::showSession()
@@ -151,8 +193,8 @@ void MainWindow::showSession()
     showWarehouses();
 
     const int open = application_.proceduresRunning();
-    openWindows_->setText(
-        open == 0 ? "Elija una opción del menú" : QString("Ventanas abiertas: %1").arg(open));
+    const QString none = rightsNotice_->isHidden() ? "Elija una opción del menú" : "";
+    openWindows_->setText(open == 0 ? none : QString("Ventanas abiertas: %1").arg(open));
 }
 
 void MainWindow::showWarehouses()
@@ -162,6 +204,21 @@ void MainWindow::showWarehouses()
         for (const auto& [code, name] : session_.companies()[company_->currentIndex()].warehouses)
             warehouse_->addItem(qt(fmt::format("{}  {}", code, name)), qt(code));
     warehouse_->setCurrentIndex(warehouse_->findData(qt(session_.globals().GLO.BODEGA)));
+}
+
+void tellBooksDidNotOpen(const std::exception& failure)
+{
+    QString text =
+        "No se pudieron abrir los libros de la contabilidad.\n\n" + QString(failure.what()).simplified();
+    if (const auto* refused = dynamic_cast<const SqlError*>(&failure);
+        refused && refused->kind() == SqlError::Kind::connectionLost)
+        text += "\n\nLa contraseña va en ~/.pgpass, en la línea de este servidor, base y usuario. Quien "
+                "administra "
+                "el servidor sabe si ese usuario y esa contraseña son los suyos, y si deja entrar desde esta "
+                "máquina.";
+    QMessageBox box(QMessageBox::Critical, "Vorn", text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 bool MainWindow::confirmQuit()

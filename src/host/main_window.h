@@ -27,6 +27,7 @@ private:
     void addMenus();
     void addSubject(const Menu& subject);
     void enableByRights(const QMenu& menu);
+    void showWhatKeepsTheUserOut(Connection& db);
     void showSession();
     void showWarehouses();
     bool confirmQuit();
@@ -36,8 +37,13 @@ private:
     QLabel* companyName_ = nullptr;
     QLabel* companyNIT_ = nullptr;
     QLabel* openWindows_ = nullptr;
+    QLabel* rightsNotice_ = nullptr;
     QComboBox* company_ = nullptr;
     QComboBox* warehouse_ = nullptr;
 };
+
+// Says why the books did not open, for a program started from a launcher, whose standard error nobody reads.
+// Needs a QApplication.
+void tellBooksDidNotOpen(const std::exception& failure);
 
 } // namespace vorn

@@ -12,6 +12,8 @@
 namespace vorn {
 namespace {
 
+constexpr std::string_view insufficientPrivilege = "42501"; // PostgreSQL's code
+
 std::string userOf(const Connection& db, const Options& options)
 {
     if (db.role().empty())
@@ -54,9 +56,17 @@ Session::Session(const Options& options, Connect connect)
     : connect_(std::move(connect)), location_(options.db.empty() ? defaultBooks() : options.db)
 {
     const auto db = this->connect();
-    checkSchemaVersion(*db);
-    signIn(*db, userOf(*db, options));
-    companies_ = readCompanies(*db);
+    try {
+        checkSchemaVersion(*db);
+        signIn(*db, userOf(*db, options));
+        companies_ = readCompanies(*db);
+    } catch (const SqlError& error) {
+        if (error.code() != insufficientPrivilege)
+            throw;
+        throw std::runtime_error(fmt::format("El usuario {} no puede leer los libros en {} ({}). Quien los "
+                                             "administra puede darle permiso sobre sus tablas con GRANT",
+            db->role(), description(), error.what()));
+    }
     chooseFirstCompany(options.company);
     if (!options.warehouse.empty())
         setGlobal("GLO:BODEGA", options.warehouse);

@@ -4,6 +4,8 @@
 #include "journal/procedures.h"
 #include "support/user.h"
 
+#include <unistd.h>
+
 namespace vorn {
 namespace {
 
@@ -118,6 +120,27 @@ protected:
     std::unique_ptr<Connection> db = database.connect();
     User user{database};
 };
+
+TEST_F(HostOnAServer, ARoleWithoutGrantsIsToldWhatItLacksAndWhoGivesIt)
+{
+    createTestBooks(*db);
+    // Roles belong to the whole server, and tests run beside one another.
+    const std::string role = fmt::format("sin_permisos_{}", getpid());
+    db->execute(fmt::format("CREATE ROLE {} LOGIN", role));
+    const auto dropRole = std::shared_ptr<void>(nullptr, [&](void*) {
+        db->execute("DROP OWNED BY " + role);
+        db->execute("DROP ROLE " + role);
+    });
+    // As on the public schema of a server's database.
+    db->execute(
+        fmt::format("GRANT USAGE ON SCHEMA {} TO {}", db->scalar("SELECT CURRENT_SCHEMA()").text(), role));
+
+    std::string location = database.location();
+    location.insert(location.find("//") + 2, role + "@");
+    EXPECT_THAT([&] { Session({.db = location}); },
+        ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(role), HasSubstr("permission denied"),
+            HasSubstr("no puede leer los libros"), HasSubstr("GRANT"))));
+}
 
 TEST_F(HostOnAServer, ALostConnectionGivesAMessageAndLosesNothingTyped)
 {

@@ -32,9 +32,10 @@ protected:
     }
 
     // As the user finds it on opening its menu.
-    QAction& entry(const char* procedure)
+    QAction& entry(const char* procedure) { return entryOf(*window, procedure); }
+    static QAction& entryOf(MainWindow& window, const char* procedure)
     {
-        auto* action = window->findChild<QAction*>(procedure);
+        auto* action = window.findChild<QAction*>(procedure);
         auto* menu = qobject_cast<QMenu*>(action->parent());
         menu->popup({});
         menu->close();
@@ -59,6 +60,38 @@ TEST_F(TheMainWindow, EnablesTheEntriesThatTheUserMayRunNow)
     EXPECT_FALSE(entry("BrwVCT").isEnabled());
     db->execute("UPDATE PERMISO SET PROCEDIMIENTO = '*'");
     EXPECT_TRUE(entry("BrwVCT").isEnabled());
+}
+
+TEST_F(TheMainWindow, SaysWhyNoEntryIsAtHandAndWhoCanMendIt)
+{
+    insertRows(*db, "USR", "USUARIO,GRUPO", {{"LUIS", ""}, {"EVA", "AUDI"}});
+    const struct {
+        std::string user;
+        std::vector<std::string> words; // none when some entry is at hand
+    } cases[] = {
+        {"ANA", {}},
+        {"NADIE", {"NADIE", "USR"}},
+        {"LUIS", {"LUIS", "grupo de seguridad", "USR"}},
+        {"EVA", {"AUDI", "PERMISO"}},
+    };
+    for (const auto& [user, words] : cases) {
+        Application other(Session({.db = database.location(), .user = user}));
+        MainWindow window(other);
+        const auto* notice = window.findChild<QLabel*>("rightsNotice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->isHidden(), words.empty()) << user;
+        for (const std::string& word : words)
+            EXPECT_THAT(notice->text().toStdString(), AllOf(HasSubstr(word), HasSubstr("administra")))
+                << user;
+        EXPECT_EQ(window.findChild<QLabel*>("openWindows")->text().isEmpty(), !words.empty()) << user;
+    }
+
+    // Once the rows are there, the menu tells.
+    Application other(Session({.db = database.location(), .user = "EVA"}));
+    MainWindow window(other);
+    insertRows(*db, "PERMISO", "GRUPO,PROCEDIMIENTO", {{"AUDI", "*"}});
+    EXPECT_TRUE(entryOf(window, "SlcCPCg").isEnabled());
+    EXPECT_TRUE(window.findChild<QLabel*>("rightsNotice")->isHidden());
 }
 
 TEST_F(TheMainWindow, ChoosesTheCompanyAndTheWarehouse)
@@ -90,6 +123,30 @@ TEST_F(TheMainWindow, QuittingWithWindowsOpenAsksFirstAndRollsBack)
     EXPECT_TRUE(closeAnswering(QMessageBox::Yes));
     EXPECT_TRUE(writer.finished());
     EXPECT_EQ(db->execute("DELETE FROM CIA"), 2);
+}
+
+// The box is all that a program started from a launcher shows.
+TEST(BooksThatDoNotOpen, AreToldWithTheServersReasonAsItCame)
+{
+    needQtApplication();
+    const auto shown = [](const std::exception& failure) {
+        QString title, text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        tellBooksDidNotOpen(failure);
+        EXPECT_EQ(title, "Vorn");
+        return text.toStdString();
+    };
+    const std::string headline = "No se pudieron abrir los libros de la contabilidad.\n\n";
+    const std::string reason = "No se puede conectar con postgresql://ana@servidor/libros: FATAL: <b>no</b>";
+    EXPECT_THAT(shown(SqlError(SqlError::Kind::connectionLost, "", reason, "")),
+        AllOf(StartsWith(headline + reason + "\n\n"), HasSubstr("~/.pgpass"), HasSubstr("administra")));
+    EXPECT_EQ(shown(std::runtime_error("La base de datos no tiene las tablas de Vorn")),
+        headline + "La base de datos no tiene las tablas de Vorn");
 }
 
 } // namespace

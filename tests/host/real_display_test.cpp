@@ -9,6 +9,8 @@
 namespace vorn {
 namespace {
 
+using namespace testing;
+
 class RealDisplay : public testing::Test {
 protected:
     void SetUp() override
@@ -87,6 +89,19 @@ TEST_F(RealDisplay, AParameterIsChangedFromTheMenuByKeyboardAlone)
     turnTo("^Salir$");
     xdotool({"key", "alt+s"});
     EXPECT_EQ(vorn.wait().code, 0);
+}
+
+// Started from a launcher, what the program writes on its standard error reaches nobody.
+TEST_F(RealDisplay, BooksThatDoNotOpenAreToldInAMessageBox)
+{
+    vorn.start({"--db", "postgresql://ana:secreto@127.0.0.1:1/libros"});
+    ASSERT_NO_FATAL_FAILURE(turnTo("^Vorn$"));
+    xdotool({"key", "Return"});
+    const auto ending = vorn.wait();
+    EXPECT_EQ(ending.code, 1);
+    EXPECT_THAT(ending.errors,
+        AllOf(HasSubstr("No se puede conectar con postgresql://ana@127.0.0.1:1/libros"),
+            Not(HasSubstr("secreto"))));
 }
 
 } // namespace
