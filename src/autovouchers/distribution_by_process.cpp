@@ -3,6 +3,7 @@
 #include "autovouchers/procedures.h"
 #include "dictionary/dimensions.h"
 #include "dictionary/distribution_processes.h"
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "suite/identifiers.h"
 #include "suite/sql_text.h"
@@ -15,13 +16,13 @@ namespace {
 
 // The shares of the items that take a percentage, in whole cents. The last takes what rounding leaves, so
 // that percentages that add up to 100 share out the whole balance.
-std::vector<Amount> shareByPercentages(Amount balance, const std::vector<double>& percentages)
+std::vector<Amount> shareByPercentages(Amount balance, const std::vector<Decimal>& percentages)
 {
-    const auto part = [balance](double percentage) {
-        return Amount(balance.toDouble() * percentage / 100).roundedToCents();
+    const auto part = [balance](Decimal percentage) {
+        return rounded(Decimal(balance) * percentage, 100, Decimal::Places::cents);
     };
     std::vector<Amount> shares;
-    Amount left = part(std::accumulate(percentages.begin(), percentages.end(), 0.0));
+    Amount left = part(std::accumulate(percentages.begin(), percentages.end(), Decimal(0)));
     for (std::size_t item = 0; item < percentages.size(); ++item) {
         shares.push_back(item + 1 == percentages.size() ? left : part(percentages[item]));
         left -= shares.back();
@@ -119,12 +120,12 @@ private:
     void readItems()
     {
         std::vector<std::size_t> byPercentage; // the lines
-        std::vector<double> percentages;
+        std::vector<Decimal> percentages;
         PDRI.select("WHERE PROCESO = ? ORDER BY DATO, CUENTA, IDTERCERO, MODO, VALOR", {DTO.PROCESO});
         while (PDRI.nextRow()) {
             if (PDRI.MODO == "P") {
                 byPercentage.push_back(lines_.size());
-                percentages.push_back(PDRI.VALOR);
+                percentages.emplace_back(PDRI.VALOR);
             }
             const Amount fixed = PDRI.MODO == "V" ? PDRI.VALOR.amount() : Amount();
             lines_.push_back({PDRI.CUENTA, PDRI.DATO, PDRI.IDTERCERO, fixed});

@@ -1,11 +1,11 @@
 #include "autovouchers/head_count.h"
 
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/connection.h"
 
 #include <fmt/format.h>
 
-#include <cmath>
 #include <map>
 #include <numeric>
 #include <unordered_set>
@@ -58,12 +58,12 @@ std::int64_t totalEmployees(std::span<const PayrollGroup> groups)
 
 std::vector<Amount> shareByHeadCount(Amount balance, std::span<const PayrollGroup> groups)
 {
-    const auto total = static_cast<double>(totalEmployees(groups));
+    const Decimal total = totalEmployees(groups);
     std::vector<Amount> shares;
     Amount left = balance;
     for (const PayrollGroup& group : groups) {
-        const Amount rounded(std::round(balance.toDouble() * static_cast<double>(group.employees) / total));
-        shares.push_back(&group == &groups.back() ? left : std::min(rounded, left));
+        const Amount share = rounded(Decimal(balance) * group.employees, total, Decimal::Places::units);
+        shares.push_back(&group == &groups.back() ? left : std::min(share, left));
         left -= shares.back();
     }
     return shares;

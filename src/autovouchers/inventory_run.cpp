@@ -7,6 +7,7 @@
 #include "conventions/run_log.h"
 #include "conventions/transactions.h"
 #include "dictionary/inventory.h"
+#include "platform/runtime/decimal.h"
 #include "suite/automatic_voucher.h"
 #include "suite/inventory_entries.h"
 #include "suite/policies.h"
@@ -213,8 +214,9 @@ private:
     {
         if (!readReferences())
             return false;
-        const Amount exact(MVM.Q_MVMES * MVM.COSTO);
-        const Amount value = wholeUnits_ ? exact.roundedToUnits() : exact;
+        const Amount value = wholeUnits_
+            ? rounded(Decimal(MVM.Q_MVMES) * Decimal(MVM.COSTO), Decimal::Places::units)
+            : Amount(MVM.Q_MVMES * MVM.COSTO);
         log(" MVM:CNSMVI {} ARTICULO {} VALOR {} CANTIDAD {} MVM:COSTO {} LOC:CONT_TRA {} TRA:POLCONTABLE {}",
             MVM.CNSMVI.value().text(), MVM.ARTICULO, Value(value).text(), MVM.Q_MVMES.value().text(),
             MVM.COSTO.value().text(), policySource_, TRA.POLCONTABLE);

@@ -21,6 +21,16 @@ bool liesInPeriod(Date date, const CPCRecord& period)
     return !date.empty() && date >= period.FECHAINI && atMostThe30th <= period.FECHAFIN;
 }
 
+// The lines of a voucher bear its date. Only those that do not yet are rewritten, so that a line form open on
+// another one is not told that somebody changed it.
+void dateLines(Connection& db, const MCPRecord& header)
+{
+    db.execute("UPDATE MCH SET FECHACTABLE = ?, DIA = ? WHERE COMPANIA = ? AND MCPCNS = ? AND "
+               "(FECHACTABLE IS NULL OR FECHACTABLE <> ? OR DIA <> ?)",
+        {header.FECHACTABLE.date(), header.DIA, header.COMPANIA, header.MCPCNS, header.FECHACTABLE.date(),
+            header.DIA});
+}
+
 } // namespace
 
 HeaderForm::HeaderForm(Context& context, std::string year, std::string month, OnTypeChange onTypeChange)
@@ -123,6 +133,7 @@ void HeaderForm::save()
     if (request() == Request::remove)
         throw SaveRefused("Los comprobantes no se borran del diario; borre sus asientos.");
     Form::save();
+    dateLines(db, MCP);
     if (onTypeChange_ == OnTypeChange::renumber && MCP.COMPROBANTE != typeAsRead_)
         renumberVoucher(context);
 }

@@ -1,18 +1,20 @@
 #include "journal/line_withholding.h"
 
+#include "platform/runtime/decimal.h"
+
 namespace vorn {
 namespace {
 
 // Tax is withheld in whole units.
 Amount withheld(double base, double rate)
 {
-    return Amount(base * rate / 100).roundedToUnits();
+    return rounded(Decimal(base) * Decimal(rate), 100, Decimal::Places::units);
 }
 
 // The whole base that gives this amount.
 Amount baseOf(Amount withheld, double rate)
 {
-    return Amount(withheld.toDouble() * 100 / rate).roundedToUnits();
+    return rounded(Decimal(withheld) * 100, Decimal(rate), Decimal::Places::units);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "dictionary/context.h"
 #include "dictionary/posting_policies.h"
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/text.h"
 
 namespace vorn {
@@ -12,7 +13,7 @@ class Shares {
 public:
     explicit Shares(Amount value) : value_(value) {}
 
-    Amount next(Amount percent)
+    Amount next(Decimal percent)
     {
         const Amount before = handedOut();
         percent_ += percent;
@@ -20,13 +21,10 @@ public:
     }
 
 private:
-    Amount handedOut() const
-    {
-        return Amount(value_.toDouble() * (percent_.toDouble() / 100)).roundedToCents();
-    }
+    Amount handedOut() const { return rounded(Decimal(value_) * percent_, 100, Decimal::Places::cents); }
 
     Amount value_;
-    Amount percent_;
+    Decimal percent_ = 0;
 };
 
 std::int64_t findMatrix(Context& context, std::string_view policy, std::string_view transaction, Amount value)
@@ -57,7 +55,7 @@ std::int64_t OVERCUMA(Context& context, std::string_view policy, std::string_vie
         Shares alone(value);
         Shares& shares = CUED.CUENTA.blank() ? alone : debit ? debits : credits;
         context.QCUED.push_back(
-            {upper(CUED.TPASIENTO), CUED.CUENTA, debit ? "DB" : "CR", shares.next(CUED.PORCENTAJE.amount())});
+            {upper(CUED.TPASIENTO), CUED.CUENTA, debit ? "DB" : "CR", shares.next(Decimal(CUED.PORCENTAJE))});
     }
     return matrix;
 }

@@ -22,11 +22,9 @@ TEST(HeadCount, SharesAreWholeUnitsThatAddUpAndAreNeverNegative)
         std::vector<int> employees;
         std::vector<double> shares;
     } cases[] = {
-        {1000, {1, 1, 1}, {333, 333, 334}},
-        {100.75, {1, 3}, {25, 75.75}},
-        {5, {1, 1}, {3, 2}},
-        {2, {1, 1, 1, 1}, {1, 1, 0, 0}},
-        {0.4, {7}, {0.4}},
+        {1000, {1, 1, 1}, {333, 333, 334}}, {100.75, {1, 3}, {25, 75.75}}, {5, {1, 1}, {3, 2}},
+        {2, {1, 1, 1, 1}, {1, 1, 0, 0}}, {0.4, {7}, {0.4}},
+        {589168.44, {25, 17}, {350696, 238472.44}}, // the first share is 350,695.5 exactly
     };
     for (const auto& [balance, employees, expected] : cases) {
         std::vector<PayrollGroup> groups;
@@ -128,6 +126,24 @@ protected:
     {
         return rows(fmt::format(
             "SELECT {} FROM MCH WHERE {} AND MES = '{}' ORDER BY NROASIENTO", columns, generated, month));
+    }
+
+    // The lines of a distribution by process of the sample's 2,000,000.00 over cost centres 100, 200 and so
+    // on, the last item on another account.
+    Texts shareByPercentages(const std::vector<double>& percentages)
+    {
+        add("PDR", "PROCESO,INDICE", {{"PARTES", "Ccosto"}});
+        std::vector<Row> items;
+        for (std::size_t item = 0; item < percentages.size(); ++item)
+            items.push_back({"PARTES", std::to_string(100 * (item + 1)),
+                item + 1 < percentages.size() ? "519595" : "613505", "P", percentages[item]});
+        add("PDRI", "PROCESO,DATO,CUENTA,MODO,VALOR", items);
+        DTORecord DTO = byProcess();
+        DTO.PROCESO = "PARTES";
+        const Outcome outcome = run(DTO);
+        EXPECT_THAT(outcome.log, IsEmpty());
+        EXPECT_THAT(outcome.report, HasSubstr("Total Debitos : 2,000,000.00\nTotal Creditos : 2,000,000.00"));
+        return lines("VALOR");
     }
 
     double netOf(const std::string& account, const std::string& month)
@@ -367,16 +383,15 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
 
 TEST_P(Distribution, PercentagesGiveWholeCentsThatAddUpToTheBalance)
 {
-    add("PDR", "PROCESO,INDICE", {{"TERCIOS", "Ccosto"}});
-    add("PDRI", "PROCESO,DATO,CUENTA,MODO,VALOR",
-        {{"TERCIOS", "100", "519595", "P", 33.3333333}, {"TERCIOS", "200", "519595", "P", 33.3333333},
-            {"TERCIOS", "300", "613505", "P", 33.3333334}});
-    DTORecord DTO = byProcess();
-    DTO.PROCESO = "TERCIOS";
-    const Outcome outcome = run(DTO);
-    EXPECT_THAT(outcome.log, IsEmpty());
-    EXPECT_THAT(lines("VALOR"), ElementsAre("2000000", "666666.67", "666666.67", "666666.66"));
-    EXPECT_THAT(outcome.report, HasSubstr("Total Debitos : 2,000,000.00\nTotal Creditos : 2,000,000.00"));
+    EXPECT_THAT(shareByPercentages({33.3333333, 33.3333333, 33.3333334}),
+        ElementsAre("2000000", "666666.67", "666666.67", "666666.66"));
+}
+
+TEST_P(Distribution, APercentageIsRoundedOnceToTheCent)
+{
+    // 666,666.66497, not first 666,666.6650.
+    EXPECT_THAT(shareByPercentages({33.3333332485, 66.6666667515}),
+        ElementsAre("2000000", "666666.66", "1333333.34"));
 }
 
 TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)

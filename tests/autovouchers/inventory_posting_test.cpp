@@ -336,6 +336,26 @@ TEST_P(InventoryPosting, SharesLoseNoCentAndAReturnChangesSides)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// A purchase with 5 % of tax: its value and its shares are rounded once, from the exact figures.
+TEST_P(InventoryPosting, TheSharesOfAValueAreRoundedOnce)
+{
+    // 105 % of 100.1095 is 105.114975, not 105.1150.
+    db.execute("UPDATE MVM SET Q_MVMES = 1, COSTO = 100.1095 WHERE CNSMVM = 1");
+    post(3);
+    EXPECT_THAT(linesOf(1), ElementsAre("143505|DB|100.11", "240805|DB|5", "220505|CR|105.11"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+TEST_P(InventoryPosting, AValueInWholeUnitsIsRoundedOnce)
+{
+    // 2 × 142,500.249975 is 285,000.49995, not 285,000.5000.
+    setParameter("MVM:Round_Cont", "1");
+    db.execute("UPDATE MVM SET Q_MVMES = 2, COSTO = 142500.249975 WHERE CNSMVM = 1");
+    post(3);
+    EXPECT_THAT(linesOf(1), ElementsAre("143505|DB|285000", "240805|DB|14250", "220505|CR|299250"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, TheWindowChecksItsParametersFirst)
 {
     const Texts before = everything();

@@ -126,5 +126,31 @@ TEST_P(HeaderForm, ATypeChangedInEitherBrowseTakesANewNumber)
     db.execute("UPDATE MCP SET TOTALCREDITO = TOTALDEBITO WHERE MCPCNS = ?", {energy});
 }
 
+// The lines of a voucher are dated as it is, whether its type changes too or not.
+TEST_P(HeaderForm, ANewDateReachesTheLines)
+{
+    const std::string shelves = "0101202503193426000"; // AJ 000003, on the 19th
+    const struct {
+        const char* type;
+        const char* date;
+        const char* digits;
+    } cases[] = {{"AJ", "15.03.2025", "20250315|15"}, {"CE", "07.03.2025", "20250307|07"}};
+    for (const auto& [type, date, digits] : cases) {
+        SCOPED_TRACE(type);
+        openPeriod(user, 3);
+        user.type("?LOC:DOCUMENTO", "000003");
+        ASSERT_EQ(user.current("?BROWSE:1", "Comprobante"), "AJ");
+        user.press("?Change:2");
+        user.type("?MCP:COMPROBANTE", type);
+        user.type("?MCP:FECHACTABLE", date);
+        user.press("?OK");
+        EXPECT_EQ(user.procedure(), "BrwMCP");
+        EXPECT_THAT(rows("SELECT FECHACTABLE, DIA FROM MCP WHERE MCPCNS = '" + shelves +
+                        "' UNION ALL SELECT FECHACTABLE, DIA FROM MCH WHERE MCPCNS = '" + shelves + "'"),
+            ElementsAre(digits, digits, digits));
+        user.key("Escape");
+    }
+}
+
 } // namespace
 } // namespace vorn

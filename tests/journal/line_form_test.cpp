@@ -93,6 +93,10 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
         {"0", "3.5", "2234567", "78,210.00", "2,234,567.00"},
         {"1", "3.5", "2234567", "78,210.00", "2,234,571.00"},
         {"0", "2.5", "1999980", "50,000.00", "1,999,980.00"},
+        // 2,335.49995 and 4.49995 are rounded once, as they are, and not first to ten-thousandths.
+        {"0", "3.5", "66728.57", "2,335.00", "66,728.57"},
+        {"0", "3.5", "128.57", "4.00", "128.57"},
+        {"1", "3.5", "66728.57", "2,335.00", "66,714.00"},
     };
     openNewLine();
     fillLine(user, {{"CUENTA", "236530"}, {"VALORBASE", "1345000"}});
@@ -106,6 +110,10 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
         setParameter("MCH:RoundMCH", *rounding == '0' ? "1" : "0");
         fillLine(user,
             {{"CUENTA", "236530"}, {"VALORBASE", "3000000"}, {"PORCENTAJE", rate}, {"VALORBASE", base}});
+        // A base below the concept's minimum is warned of, and withheld from all the same.
+        if (!user.message().empty()) {
+            EXPECT_EQ(user.answer(), "Valor de la Base Por Debajo del Minimo");
+        }
         EXPECT_EQ(user.text("?MCH:VALOR"), amountShown);
         EXPECT_EQ(user.text("?MCH:VALORBASE"), baseShown);
         user.key("Escape");

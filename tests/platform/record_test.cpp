@@ -1,3 +1,4 @@
+#include "platform/runtime/decimal.h"
 #include "platform/runtime/record.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,34 @@ TEST(Amount, HalvesRoundAwayFromZero)
     EXPECT_EQ(Amount(1.005).roundedToCents().toDouble(), 1.01);
     EXPECT_EQ(Amount(-1000.5).roundedToUnits().toDouble(), -1001);
     EXPECT_TRUE(sameToTheCent(Amount(0.1) + Amount(0.2), Amount(0.3)));
+}
+
+TEST(Decimal, AQuotientOfDecimalsIsRoundedOnceFromItsExactFigure)
+{
+    using enum Decimal::Places;
+    const struct {
+        Decimal dividend;
+        Decimal divisor;
+        Decimal::Places places;
+        double expected;
+    } cases[] = {
+        {Decimal(66728.57) * Decimal(3.5), 100, units, 2335}, // 2,335.49995
+        {Decimal(128.57) * Decimal(3.5), 100, units, 4},
+        {Decimal(-128.57) * Decimal(3.5), 100, units, -4},
+        {Decimal(2.5) * 7, 5, units, 4}, // 3.5
+        {Decimal(-2.5) * 7, 5, units, -4},
+        {Decimal(Amount(589168.44)) * 25, 42, units, 350696}, // 350,695.5, which the doubles make a hair less
+        {Decimal(Amount(2000000)) * Decimal(33.3333332485), 100, cents, 666666.66}, // .66497
+        {Decimal(0.1) + Decimal(0.2), 1, cents, 0.3},
+        {Decimal(33.3333333) + Decimal(33.3333333) + Decimal(33.3333334), 1, cents, 100},
+        {Decimal(4999) * 100, Decimal(99.99), units, 4999}, // 4,999.49995
+        {Decimal(1) * 100, Decimal(0.32), units, 313},      // 312.5
+        {Decimal(1e-30) + Decimal(1e20), 1, units, 1e20},
+        {Decimal(1e24) * Decimal(1e24), Decimal(1e-20), units, 1e24}, // as far as an amount goes
+        {Decimal(1), Decimal(3e30), cents, 0},
+    };
+    for (const auto& [dividend, divisor, places, expected] : cases)
+        EXPECT_EQ(rounded(dividend, divisor, places).toDouble(), expected) << expected;
 }
 
 } // namespace

@@ -25,6 +25,7 @@ public:
     auto operator<=>(const Amount&) const = default;
 
 private:
+    friend class Decimal;
     __extension__ using Parts = __int128;
     static constexpr int scale = 10'000;
 
