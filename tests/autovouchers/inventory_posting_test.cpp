@@ -244,6 +244,38 @@ TEST_P(InventoryPosting, APrePostingAfterAPostingTriesTheRemovalAndKeepsIt)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// The window keeps the voucher that it posted through a trial, and a window opened later finds it by its
+// movements.
+TEST_P(InventoryPosting, AfterATrialAndInALaterWindowTheVoucherIsPostedAgain)
+{
+    post(3);
+    const Texts balancesBefore = balances();
+    user.choose("?GLO:TP_CONT", "PreContabilización");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000001");
+
+    user.choose("?GLO:TP_CONT", "Contabilización");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000002");
+    EXPECT_THAT(vouchers(), ElementsAre("000002|03|18270375|18270375|14"));
+
+    user.press("?Close");
+    prepare(user, 3);
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(vouchers(), ElementsAre("000003|03|18270375|18270375|14"));
+    EXPECT_EQ(balances(), balancesBefore);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, ARemovalThatIsNotFollowedByAPostingLeavesTheBooksAsBefore)
 {
     // All but the number taken, the balance rows made, and the movements' second copy of the voucher's id.
@@ -270,7 +302,7 @@ TEST_P(InventoryPosting, AVoucherThatTookAPrePostingsNumberIsNeverRemoved)
     post(3, "PreContabilización");
     user.answer();
     add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,LOTE",
-        {{"01", "AJENO", "2025", "03", "IN", user.text("?GLO:NRODOCTO"), "INVENTARIOS"}});
+        {{"01", "AJENO", "2025", "03", "IN", "000001", "INVENTARIOS"}});
     add("CBTN", "COMPANIA,COMPROBANTE,ANO,CONSECUTIVO", {{"01", "IN", "2025", 1}});
 
     // Nor does a run that never starts make it the window's own.
