@@ -144,15 +144,23 @@ TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
-TEST_P(InventoryPosting, ARefusedMarkUndoesItsMovement)
+TEST_P(InventoryPosting, ARefusedMarkStopsTheRunAndSaysWhichVoucherKeptTheMovementsBefore)
 {
     refuseOnce("UPDATE MVM", "CNSMVM = 2 ");
-    post(3);
-    EXPECT_THAT(stopBox, HasSubstr("10 disk I/O error"));
-    EXPECT_THAT(postedMovements(), ElementsAre("1", "3", "4", "5", "6"));
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "Disco");
+    EXPECT_EQ(user.answer(),
+        "La contabilización se detuvo en el movimiento 2, que quedó sin contabilizar con los que le siguen. "
+        "Los "
+        "anteriores quedaron en el comprobante IN 000001.\n\ndisk I/O error");
+    EXPECT_THAT(contentsOf(user.opened().at(0)), HasSubstr("ERROR EN SENTENCIA SQL UPDATE MVM"));
+    user.press("?PRINT");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(textOfPdf(user.path("informe.pdf")), AllOf(HasSubstr("EN-0301"), Not(HasSubstr("EN-0302"))));
+    EXPECT_THAT(postedMovements(), ElementsAre("1"));
     EXPECT_THAT(linesOf(2), IsEmpty());
-    EXPECT_THAT(commitments(), SizeIs(2));
-    EXPECT_THAT(pages, Not(HasSubstr("EN-0302")));
+    EXPECT_THAT(commitments(), SizeIs(1));
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
