@@ -275,6 +275,52 @@ TEST_P(Rebuild, ARunThatFailsStillCarriesWhatItHadRebuiltToTheClosingPeriod)
     EXPECT_THAT(amountsOf("8", "2026", "12"), ElementsAre("2|0|0"));
 }
 
+// The year's end inserts the next January's rows: a refusal there, or a server lost at any step, is told
+// before the period is named.
+TEST_P(Rebuild, ARefusedBalanceRowAndALostServerAreToldForWhatTheyAre)
+{
+    const SqlError refused(SqlError::Kind::other, "42501", "permission denied for table sac", "");
+    const SqlError lost(
+        SqlError::Kind::connectionLost, "08006", "server closed the connection unexpectedly", "");
+    const auto toldLost = AllOf(StartsWith("Se perdió la conexión con la base de datos."),
+        EndsWith("\n\nserver closed the connection unexpectedly"));
+    const struct {
+        const char* from; // the first statement that fails; a lost server fails every one after it too
+        SqlError failure;
+        Matcher<std::string> told;
+    } cases[] = {
+        {"INSERT INTO SAC", refused, Eq("42501 permission denied for table sac")},
+        {"INSERT INTO SAC", lost, toldLost},
+        {"", lost, toldLost},
+    };
+    for (const char* method : methods) {
+        for (const auto& [from, failure, told] : cases) {
+            SCOPED_TRACE(fmt::format("{} {} {}", method, from, failure.what()));
+            setParameter("SAC:Ejecuta", method);
+            open("Reconstruir Saldos", 12);
+            const Texts before = balances("ANO >= '2025'");
+            bool failed = false;
+            user.watch = [&, from, failure](std::string_view statement) {
+                failed |= statement.starts_with(from) && !statement.starts_with("SELECT");
+                if (failed &&
+                    (failure.kind() == SqlError::Kind::connectionLost || statement.starts_with(from)))
+                    throw SqlError(failure.kind(), failure.code(), failure.what(), std::string(statement));
+            };
+            user.press("?Button4");
+            Texts shown;
+            for (MessageSight box; !(box = user.messageBox()).text.empty();) {
+                shown.push_back(box.text);
+                user.answer(box.buttons.front() == "Continue" ? "Continue" : "OK");
+            }
+            EXPECT_THAT(shown,
+                ElementsAre(told, "El proceso se detuvo en el periodo 2025 12, que quedó como estaba."));
+            user.watch = {};
+            EXPECT_EQ(balances("ANO >= '2025'"), before);
+            user.quit();
+        }
+    }
+}
+
 TEST_P(Rebuild, MarkedPeriodsCarryThroughThoseLeftOut)
 {
     addAccount("8");
