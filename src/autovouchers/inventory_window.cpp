@@ -94,11 +94,13 @@ private:
     // window then names it, as if it had posted it.
     std::string voucherOfThePeriodsMovements()
     {
-        const std::string statement = sql("SELECT MCPCNS FROM MCP WHERE COMPANIA = {} AND ANO = {} AND MES = "
-                                          "{} AND COMPROBANTE = {} AND "
-                                          "LOTE = 'INVENTARIOS' AND MCPCNS IN (SELECT MCPCNS FROM MVM WHERE ",
-                                          GLO.CIAUSR, GLO.ANO_I, GLO.MES_I, GLO.COMPROBANTE) +
-            movementsOfThePeriod(context) + ") ORDER BY MCPCNS";
+        const std::string ofThePeriod =
+            sql("COMPANIA = {} AND ANO = {} AND MES = {}", GLO.CIAUSR, GLO.ANO_I, GLO.MES_I);
+        const std::string ofTheType = sql("COMPROBANTE = {} AND LOTE = 'INVENTARIOS'", GLO.COMPROBANTE);
+        const std::string statement = fmt::format(
+            "SELECT MCPCNS FROM MCP WHERE {} AND {} AND MCPCNS IN (SELECT MCPCNS FROM MVM WHERE {}) "
+            "ORDER BY MCPCNS",
+            ofThePeriod, ofTheType, movementsOfThePeriod(context));
         const std::string found = WDUM(context).scalar(statement).text();
         if (found.empty() || !MCP.fetchByKey(MCP.MCPLLAVE, {GLO.CIAUSR, found}))
             return "";
