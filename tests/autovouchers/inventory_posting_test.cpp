@@ -146,14 +146,24 @@ TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
 
 TEST_P(InventoryPosting, ARefusedMarkStopsTheRunAndSaysWhichVoucherKeptTheMovementsBefore)
 {
-    refuseOnce("UPDATE MVM", "CNSMVM = 2 ");
+    // The database itself refuses the mark of movement 2.
+    if (GetParam() == Engine::sqlite) {
+        db.execute("CREATE TRIGGER KEEP_2 BEFORE UPDATE ON MVM WHEN OLD.CNSMVM = 2 "
+                   "BEGIN SELECT RAISE(ABORT, 'el movimiento 2 no se marca'); END");
+    } else {
+        db.execute("CREATE FUNCTION KEEP_2() RETURNS trigger AS $$ BEGIN "
+                   "RAISE EXCEPTION 'el movimiento 2 no se marca'; END $$ LANGUAGE plpgsql");
+        db.execute("CREATE TRIGGER KEEP_2 BEFORE UPDATE ON MVM FOR EACH ROW WHEN (OLD.CNSMVM = 2) "
+                   "EXECUTE FUNCTION KEEP_2()");
+    }
     prepare(user, 3);
     user.press("?OkButton");
     sendReportTo(user, "Disco");
-    EXPECT_EQ(user.answer(),
-        "La contabilización se detuvo en el movimiento 2, que quedó sin contabilizar con los que le siguen. "
-        "Los "
-        "anteriores quedaron en el comprobante IN 000001.\n\ndisk I/O error");
+    EXPECT_THAT(user.answer(),
+        AllOf(
+            StartsWith("La contabilización se detuvo en el movimiento 2, que quedó sin contabilizar con los "
+                       "que le siguen. Los anteriores quedaron en el comprobante IN 000001.\n\n"),
+            EndsWith("el movimiento 2 no se marca")));
     EXPECT_THAT(contentsOf(user.opened().at(0)), HasSubstr("ERROR EN SENTENCIA SQL UPDATE MVM"));
     user.press("?PRINT");
     EXPECT_EQ(user.message(), "");
