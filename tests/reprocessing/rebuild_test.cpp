@@ -279,32 +279,46 @@ TEST_P(Rebuild, ARunThatFailsStillCarriesWhatItHadRebuiltToTheClosingPeriod)
 // before the period is named.
 TEST_P(Rebuild, ARefusedBalanceRowAndALostServerAreToldForWhatTheyAre)
 {
-    const SqlError refused(SqlError::Kind::other, "42501", "permission denied for table sac", "");
+    // The database itself refuses the rows of the next year.
+    const auto refuseNextYear = [this](bool refuses) {
+        const bool sqlite = GetParam() == Engine::sqlite;
+        if (!refuses)
+            db.execute(sqlite ? "DROP TRIGGER NO_2026" : "DROP TRIGGER NO_2026 ON SAC");
+        else if (sqlite)
+            db.execute("CREATE TRIGGER NO_2026 BEFORE INSERT ON SAC WHEN NEW.ANO = '2026' "
+                       "BEGIN SELECT RAISE(ABORT, 'no hay sitio para 2026'); END");
+        if (!refuses || sqlite)
+            return;
+        db.execute("CREATE OR REPLACE FUNCTION NO_2026() RETURNS trigger AS $$ BEGIN "
+                   "RAISE EXCEPTION 'no hay sitio para 2026'; END $$ LANGUAGE plpgsql");
+        db.execute("CREATE TRIGGER NO_2026 BEFORE INSERT ON SAC FOR EACH ROW WHEN (NEW.ANO = '2026') "
+                   "EXECUTE FUNCTION NO_2026()");
+    };
     const SqlError lost(
         SqlError::Kind::connectionLost, "08006", "server closed the connection unexpectedly", "");
     const auto toldLost = AllOf(StartsWith("Se perdió la conexión con la base de datos."),
         EndsWith("\n\nserver closed the connection unexpectedly"));
     const struct {
-        const char* from; // the first statement that fails; a lost server fails every one after it too
-        SqlError failure;
+        const char* lostFrom; // the first statement that a lost server fails, and every one after it; or none
         Matcher<std::string> told;
     } cases[] = {
-        {"INSERT INTO SAC", refused, Eq("42501 permission denied for table sac")},
-        {"INSERT INTO SAC", lost, toldLost},
-        {"", lost, toldLost},
+        {nullptr, EndsWith(" no hay sitio para 2026")},
+        {"INSERT INTO SAC", toldLost},
+        {"", toldLost},
     };
     for (const char* method : methods) {
-        for (const auto& [from, failure, told] : cases) {
-            SCOPED_TRACE(fmt::format("{} {} {}", method, from, failure.what()));
+        for (const auto& [lostFrom, told] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", method, lostFrom ? lostFrom : "refused"));
             setParameter("SAC:Ejecuta", method);
             open("Reconstruir Saldos", 12);
             const Texts before = balances("ANO >= '2025'");
+            if (!lostFrom)
+                refuseNextYear(true);
             bool failed = false;
-            user.watch = [&, from, failure](std::string_view statement) {
-                failed |= statement.starts_with(from) && !statement.starts_with("SELECT");
-                if (failed &&
-                    (failure.kind() == SqlError::Kind::connectionLost || statement.starts_with(from)))
-                    throw SqlError(failure.kind(), failure.code(), failure.what(), std::string(statement));
+            user.watch = [&, lostFrom, lost](std::string_view statement) {
+                failed |= lostFrom && statement.starts_with(lostFrom) && !statement.starts_with("SELECT");
+                if (failed)
+                    throw SqlError(lost.kind(), lost.code(), lost.what(), std::string(statement));
             };
             user.press("?Button4");
             Texts shown;
@@ -315,6 +329,8 @@ TEST_P(Rebuild, ARefusedBalanceRowAndALostServerAreToldForWhatTheyAre)
             EXPECT_THAT(shown,
                 ElementsAre(told, "El proceso se detuvo en el periodo 2025 12, que quedó como estaba."));
             user.watch = {};
+            if (!lostFrom)
+                refuseNextYear(false);
             EXPECT_EQ(balances("ANO >= '2025'"), before);
             user.quit();
         }
