@@ -83,8 +83,6 @@ public:
         // Only now, since no transaction may wait for the user.
         if (failure_)
             tellRunFailure(context, whatWasNotDone(), *failure_);
-        if (!markingRefusal_.empty())
-            context.screen.stop(markingRefusal_);
         return std::move(posted_);
     }
 
@@ -183,15 +181,14 @@ private:
 
     void showProgress() { report_.showProgress(MVM.ARTICULO, ++reached_, selected_); }
 
-    // A statement that the database refuses ends the run, unless it is the marking, which the user may pass.
+    // A statement that the database refuses, the marking's too, ends the run.
     bool succeeds(const Predicate& step)
     {
         try {
             return step();
         } catch (const SqlError& error) {
             logSqlError(context, error);
-            if (!std::exchange(markRefused_, false))
-                failure_ = error;
+            failure_ = error;
         } catch (const RowConflict& conflict) {
             log("{}", conflict.what());
         }
@@ -292,14 +289,8 @@ private:
                 MVM.CNSMVM) +
             " AND TRANS NOT IN " + excluded_;
         log(" ACTUALIZA MVM {}", statement);
-        try {
-            if (context.db.execute(statement) == 0)
-                throw RowConflict("EL MOVIMIENTO CAMBIO MIENTRAS SE CONTABILIZABA");
-        } catch (const SqlError& error) {
-            markingRefusal_ = fmt::format("{} {}", error.code(), error.what());
-            markRefused_ = true;
-            throw;
-        }
+        if (context.db.execute(statement) == 0)
+            throw RowConflict("EL MOVIMIENTO CAMBIO MIENTRAS SE CONTABILIZABA");
     }
 
     bool startsDocument() const
@@ -348,9 +339,7 @@ private:
     std::int64_t selected_ = 0;
     std::int64_t reached_ = 0;
     bool unnumbered_ = false;
-    std::vector<MCHRecord> QMCH; // the lines of the present movement
-    std::string markingRefusal_;
-    bool markRefused_ = false;
+    std::vector<MCHRecord> QMCH;      // the lines of the present movement
     std::optional<SqlError> failure_; // that ended the run
     std::int64_t failedMovement_ = 0;
     PostedInventory posted_;

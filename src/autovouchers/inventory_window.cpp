@@ -63,7 +63,9 @@ private:
     {
         if (!checkParameters())
             return;
-        const std::string earlierVoucher = ownVoucherShown();
+        std::string earlierVoucher = ownVoucherShown();
+        if (earlierVoucher.empty() && !hasMovements(""))
+            earlierVoucher = voucherOfThePeriodsMovements();
         if (!hasMovements(earlierVoucher))
             return refuse("No existe Movimiento para " + (GLO.ANO1 + GLO.MES1), " Para Contabilizacion ");
 
@@ -85,6 +87,26 @@ private:
     std::string ownVoucherShown()
     {
         return inventoryVoucher(GLO).fetch(context) && MCP.MCPCNS == ownVoucher_ ? ownVoucher_ : "";
+    }
+
+    // With nothing left waiting, what the window has forgotten, by a new accounting period or by closing:
+    // the voucher of this type in this accounting period that holds the inventory period's movements. The
+    // window then names it, as if it had posted it.
+    std::string voucherOfThePeriodsMovements()
+    {
+        const std::string ofThePeriod =
+            sql("COMPANIA = {} AND ANO = {} AND MES = {}", GLO.CIAUSR, GLO.ANO_I, GLO.MES_I);
+        const std::string ofTheType = sql("COMPROBANTE = {} AND LOTE = 'INVENTARIOS'", GLO.COMPROBANTE);
+        const std::string statement = fmt::format(
+            "SELECT MCPCNS FROM MCP WHERE {} AND {} AND MCPCNS IN (SELECT MCPCNS FROM MVM WHERE {}) "
+            "ORDER BY MCPCNS",
+            ofThePeriod, ofTheType, movementsOfThePeriod(context));
+        const std::string found = WDUM(context).scalar(statement).text();
+        if (found.empty() || !MCP.fetchByKey(MCP.MCPLLAVE, {GLO.CIAUSR, found}))
+            return "";
+        GLO.NRODOCTO = MCP.DOCUMENTO;
+        ownVoucher_ = found;
+        return found;
     }
 
     bool checkParameters()
@@ -122,6 +144,7 @@ private:
     void runReport(const std::string& replaced)
     {
         const Date shown = GLO.F_I;
+        const std::string held = GLO.NRODOCTO;
         GLO.NRODOCTO = automatic; // until the run, if it starts, takes a number
         const Response outcome = call(
             [&replaced](Context& context) {
@@ -132,8 +155,12 @@ private:
         if (GLO.NRODOCTO.blank())
             GLO.NRODOCTO = automatic;
 
+        // A trial gives its number back, and leaves the voucher that the window held where it was.
+        if (GLO.TP_CONT != "C")
+            GLO.NRODOCTO = ownVoucher_.empty() ? std::string(automatic) : held;
         const bool posted = GLO.TP_CONT == "C" && inventoryVoucher(GLO).fetch(context);
-        ownVoucher_ = posted ? MCP.MCPCNS.text() : "";
+        if (GLO.TP_CONT == "C")
+            ownVoucher_ = posted ? MCP.MCPCNS.text() : "";
         // What is in the books is posted, even if its report could not be written.
         if (!posted) {
             refuse(outcome == Response::completed ? "Comprobante No Generado " : "Cancelado en Generacion ",

@@ -12,7 +12,7 @@ Form::Form(Context& context, std::string identity, FileManager& primary, ActionT
 
 bool Form::applySecurity()
 {
-    if (!rights().mayChange() || request() == Request::none || request() == Request::select)
+    if (!rights().mayWrite() || request() == Request::none || request() == Request::select)
         setRequest(Request::view);
 
     const TableRule rule = LEERSFL(context, table());

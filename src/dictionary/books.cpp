@@ -5,12 +5,14 @@
 #include "dictionary/ledger_settings.h"
 #include "dictionary/security.h"
 #include "dictionary/table_reader.h"
+#include "dictionary/vouchers.h"
 #include "platform/classes/file_manager.h"
 #include "platform/runtime/text.h"
 #include "platform/sql/schema.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 namespace vorn {
@@ -142,6 +144,8 @@ public:
                     identifyBalance(row);
                 else if (table->name == CUERecord::recordName)
                     noteAccount(row);
+                else if (table->name == MCHRecord::recordName)
+                    noteVoucherOfLine(row, file, reader.line());
                 batch.add(std::move(row), reader.line());
             }
         } catch (const BadRecord& fault) {
@@ -168,8 +172,27 @@ public:
         db_.executeMany("INSERT INTO CUZ (COMPANIA, CUENTA, CUENTAAFECTA) VALUES (?, ?, ?)", rows);
     }
 
+    // Once every file is in, since MCH.csv comes before MCP.csv: a line whose voucher is nowhere would leave
+    // the books at odds with their balances.
+    void checkVouchersOfLines()
+    {
+        if (firstLineOf_.empty())
+            return;
+        const auto vouchers = accounts("SELECT COMPANIA, MCPCNS FROM MCP");
+        const std::pair<const Voucher, Place>* first = nullptr;
+        for (const auto& line : firstLineOf_)
+            if (!vouchers.contains(line.first) && (!first || line.second < first->second))
+                first = &line;
+        if (first)
+            throw faultAt(first->second.first, first->second.second,
+                fmt::format("no existe el comprobante {} de la compañía {}", first->first.second,
+                    first->first.first));
+    }
+
 private:
     using Account = std::pair<std::string, std::string>; // company and code
+    using Voucher = std::pair<std::string, std::string>; // company and MCPCNS
+    using Place = std::pair<fs::path, std::size_t>;      // file and line
 
     void identifyBalance(Row& row)
     {
@@ -186,6 +209,14 @@ private:
             detailAccounts_.emplace_back(CUE.COMPANIA.text(), CUE.CUENTA.text());
     }
 
+    void noteVoucherOfLine(const Row& row, const fs::path& file, std::size_t line)
+    {
+        static const Layout& layout = MCHRecord::declaration();
+        static const std::size_t company = layout.position(MCHRecord::COMPANIAColumn.name);
+        static const std::size_t voucher = layout.position(MCHRecord::MCPCNSColumn.name);
+        firstLineOf_.try_emplace({row[company].text(), row[voucher].text()}, file, line);
+    }
+
     std::set<Account> accounts(std::string_view statement)
     {
         std::set<Account> found;
@@ -196,6 +227,7 @@ private:
     Connection& db_;
     std::int64_t lastBalanceId_ = 0;
     std::vector<Account> detailAccounts_;
+    std::map<Voucher, Place> firstLineOf_;
 };
 
 } // namespace
@@ -220,6 +252,7 @@ void loadBooks(Connection& db, const std::string& folder)
     Loader loader(db);
     for (const fs::path& file : csvFilesIn(folder))
         loader.load(file);
+    loader.checkVouchersOfLines();
     loader.deriveFeeding();
     transaction.commit();
 }

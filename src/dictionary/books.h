@@ -12,7 +12,8 @@ namespace vorn {
 void createBooks(Connection& db);
 
 // Adds the rows of each TABLE.csv in the folder. A balance without SACCNS is given one. A detail account that
-// is left without CUZ rows is made to feed itself and each account whose code begins its own.
+// is left without CUZ rows is made to feed itself and each account whose code begins its own. A line whose
+// voucher is neither in the folder nor in the books refuses the whole load.
 void loadBooks(Connection& db, const std::string& folder);
 
 } // namespace vorn

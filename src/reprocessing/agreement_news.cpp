@@ -40,8 +40,10 @@ public:
     std::optional<std::size_t> run()
     {
         const auto transaction = LOGOUT(context_, {"MCH", "NVNV"});
-        if (!transaction)
+        if (!transaction) {
+            reason_ = "las tablas estaban en uso";
             return {};
+        }
         for (const auto step : {&Regeneration::checkDatePicture, &Regeneration::readCalendar,
                  &Regeneration::loadLines, &Regeneration::deleteOldNews, &Regeneration::addNews}) {
             (this->*step)();
@@ -51,6 +53,8 @@ public:
         transaction->commit();
         return QMCH.size();
     }
+
+    const std::string& reason() const { return reason_; }
 
 private:
     struct Line {
@@ -124,7 +128,8 @@ private:
             WDUM(context_).send(
                 traced(fmt::format("DELETE FROM NVNV WHERE NVNV.COMPANIA = {} AND {} AND NVNV.MCPCNS <> ''",
                     FNSQLFMT(context_.GLO.CIAUSR), ownRowsOf("NVNV"))));
-        } catch (const SqlError&) {
+        } catch (const SqlError& error) {
+            noteReason(error);
             fail(fmt::format(
                 "ERROR AL LIMPIAR NOVEDADES EN PERIODO {} {} {}", period_.ANO, period_.MES, period_.PERIODO));
         }
@@ -154,7 +159,8 @@ private:
             NVNV.setValues(row);
             try {
                 NVNV.addRow();
-            } catch (const SqlError&) {
+            } catch (const SqlError& error) {
+                noteReason(error);
                 fail("ERROR AL CREAR NOVEDAD DE CONVENIO PARA CONSECUTIVO CONTABLE " + NVNV.NROASIENTO);
             }
         }
@@ -180,12 +186,29 @@ private:
         return line;
     }
 
-    void fail(const SqlError& error) { fail("ERROR EN SENTENCIA SQL " + error.statement()); }
+    void fail(const SqlError& error)
+    {
+        noteReason(error);
+        fail("ERROR EN SENTENCIA SQL " + error.statement());
+    }
 
     void fail(std::string_view line)
     {
         failed_ = true;
+        if (reason_.empty())
+            reason_ = line;
         context_.RRU.append(left(line, errorLineWidth));
+    }
+
+    void noteReason(const SqlError& error)
+    {
+        if (reason_.empty())
+            reason_ = firstLine(error.what());
+    }
+
+    static std::string firstLine(std::string_view text)
+    {
+        return std::string(text.substr(0, text.find('\n')));
     }
 
     Context& context_;
@@ -197,6 +220,7 @@ private:
     std::int64_t processed_ = 0;
     std::int64_t total_ = 0;
     bool failed_ = false;
+    std::string reason_; // of the first failure
 };
 
 } // namespace
@@ -205,8 +229,9 @@ NewsMade regenerateNews(
     Context& context, std::string_view agreement, const GCPVRecord& period, const NewsOptions& options)
 {
     try {
-        const std::optional<std::size_t> saved = Regeneration(context, agreement, period, options).run();
-        return {.saved = saved.has_value(), .news = saved.value_or(0)};
+        Regeneration regeneration(context, agreement, period, options);
+        const std::optional<std::size_t> saved = regeneration.run();
+        return {.saved = saved.has_value(), .news = saved.value_or(0), .reason = regeneration.reason()};
     } catch (const SqlError& error) {
         logSqlError(context, error);
         return {.refusal = error};

@@ -22,6 +22,7 @@ struct NewsOptions {
 struct NewsMade {
     bool saved = false;
     std::size_t news = 0;            // when saved
+    std::string reason;              // when not: what the database said, or the first line logged
     std::optional<SqlError> refusal; // when the database refused the transaction itself
 };
 

@@ -227,7 +227,9 @@ private:
     {
         if (!outcome.saved)
             return fmt::format(
-                "Convenio {}: ninguna novedad; vea el registro del proceso", agreement.CONVENIO);
+                "Convenio {}: no se pudieron generar sus novedades, y quedan las que tenía: {}. Vea "
+                "el registro del proceso.",
+                agreement.CONVENIO, outcome.reason);
         return fmt::format("Convenio {}: {} {}", agreement.CONVENIO, outcome.news,
             outcome.news == 1 ? "novedad generada" : "novedades generadas");
     }

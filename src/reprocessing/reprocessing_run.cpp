@@ -5,6 +5,7 @@
 #include "conventions/run_log.h"
 #include "conventions/transactions.h"
 #include "dictionary/context.h"
+#include "platform/classes/error_class.h"
 #include "platform/runtime/text.h"
 #include "reprocessing/year_boundary.h"
 #include "suite/voucher_totals.h"
@@ -170,6 +171,9 @@ RebuildScope ReprocessingRun::scopeOf(const LedgerPeriod& period) const
 void ReprocessingRun::report(const SqlError& error) const
 {
     Screen& screen = context_.screen;
+    if (error.kind() == SqlError::Kind::connectionLost)
+        return context_.errors.throwMessage(
+            screen, context_.WEX.PROCESO.text(), ErrorMessage::connectionLost, error.what());
     switch (step_) {
     case Step::regrouping:
         screen.copyToClipboard(error.statement());
@@ -178,11 +182,11 @@ void ReprocessingRun::report(const SqlError& error) const
     case Step::storedProcedure:
         screen.message({error.what()});
         break;
-    case Step::rebuilding:
-        screen.stop(fmt::format("{} {}", error.code(), error.what()));
-        break;
     case Step::yearEnd:
         logSqlError(context_, error);
+        [[fallthrough]];
+    case Step::rebuilding:
+        screen.stop(fmt::format("{} {}", error.code(), error.what()));
         break;
     case Step::totalling:
         screen.stop(error.what());

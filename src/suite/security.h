@@ -21,9 +21,11 @@ struct Rights {
     bool A_BOR = false;     // delete
     bool A_VERONLY = false; // and view
 
-    // Whatever of the procedure writes to the books is for a user who may insert, change or delete there.
-    bool mayChange() const { return A_ADI || A_MOD || A_BOR; }
-    bool viewOnly() const { return A_VERONLY && !mayChange(); }
+    // Whether the user may write anything at all here: each of a form's requests is then for its own right.
+    bool mayWrite() const { return A_ADI || A_MOD || A_BOR; }
+    // Whatever rewrites rows that the user did not just make (numbers, marks, states, balances, totals, the
+    // vouchers of a run) is for a user who may change them.
+    bool mayChange() const { return A_MOD; }
 };
 
 // Nothing when the user may not run the procedure. An unknown user may run none.

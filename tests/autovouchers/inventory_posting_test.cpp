@@ -144,15 +144,33 @@ TEST_P(InventoryPosting, EachFaultIsLoggedAndLeavesNoTrace)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
-TEST_P(InventoryPosting, ARefusedMarkUndoesItsMovement)
+TEST_P(InventoryPosting, ARefusedMarkStopsTheRunAndSaysWhichVoucherKeptTheMovementsBefore)
 {
-    refuseOnce("UPDATE MVM", "CNSMVM = 2 ");
-    post(3);
-    EXPECT_THAT(stopBox, HasSubstr("10 disk I/O error"));
-    EXPECT_THAT(postedMovements(), ElementsAre("1", "3", "4", "5", "6"));
+    // The database itself refuses the mark of movement 2.
+    if (GetParam() == Engine::sqlite) {
+        db.execute("CREATE TRIGGER KEEP_2 BEFORE UPDATE ON MVM WHEN OLD.CNSMVM = 2 "
+                   "BEGIN SELECT RAISE(ABORT, 'el movimiento 2 no se marca'); END");
+    } else {
+        db.execute("CREATE FUNCTION KEEP_2() RETURNS trigger AS $$ BEGIN "
+                   "RAISE EXCEPTION 'el movimiento 2 no se marca'; END $$ LANGUAGE plpgsql");
+        db.execute("CREATE TRIGGER KEEP_2 BEFORE UPDATE ON MVM FOR EACH ROW WHEN (OLD.CNSMVM = 2) "
+                   "EXECUTE FUNCTION KEEP_2()");
+    }
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "Disco");
+    EXPECT_THAT(user.answer(),
+        AllOf(
+            StartsWith("La contabilización se detuvo en el movimiento 2, que quedó sin contabilizar con los "
+                       "que le siguen. Los anteriores quedaron en el comprobante IN 000001.\n\n"),
+            EndsWith("el movimiento 2 no se marca")));
+    EXPECT_THAT(contentsOf(user.opened().at(0)), HasSubstr("ERROR EN SENTENCIA SQL UPDATE MVM"));
+    user.press("?PRINT");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(textOfPdf(user.path("informe.pdf")), AllOf(HasSubstr("EN-0301"), Not(HasSubstr("EN-0302"))));
+    EXPECT_THAT(postedMovements(), ElementsAre("1"));
     EXPECT_THAT(linesOf(2), IsEmpty());
-    EXPECT_THAT(commitments(), SizeIs(2));
-    EXPECT_THAT(pages, Not(HasSubstr("EN-0302")));
+    EXPECT_THAT(commitments(), SizeIs(1));
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
@@ -244,6 +262,38 @@ TEST_P(InventoryPosting, APrePostingAfterAPostingTriesTheRemovalAndKeepsIt)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// The window keeps the voucher that it posted through a trial, and a window opened later finds it by its
+// movements.
+TEST_P(InventoryPosting, AfterATrialAndInALaterWindowTheVoucherIsPostedAgain)
+{
+    post(3);
+    const Texts balancesBefore = balances();
+    user.choose("?GLO:TP_CONT", "PreContabilización");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.answer(), "Comprobante No Generado ");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000001");
+
+    user.choose("?GLO:TP_CONT", "Contabilización");
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.message(), "");
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000002");
+    EXPECT_THAT(vouchers(), ElementsAre("000002|03|18270375|18270375|14"));
+
+    user.press("?Close");
+    prepare(user, 3);
+    user.press("?OkButton");
+    EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
+    takeReport();
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(vouchers(), ElementsAre("000003|03|18270375|18270375|14"));
+    EXPECT_EQ(balances(), balancesBefore);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, ARemovalThatIsNotFollowedByAPostingLeavesTheBooksAsBefore)
 {
     // All but the number taken, the balance rows made, and the movements' second copy of the voucher's id.
@@ -270,7 +320,7 @@ TEST_P(InventoryPosting, AVoucherThatTookAPrePostingsNumberIsNeverRemoved)
     post(3, "PreContabilización");
     user.answer();
     add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,LOTE",
-        {{"01", "AJENO", "2025", "03", "IN", user.text("?GLO:NRODOCTO"), "INVENTARIOS"}});
+        {{"01", "AJENO", "2025", "03", "IN", "000001", "INVENTARIOS"}});
     add("CBTN", "COMPANIA,COMPROBANTE,ANO,CONSECUTIVO", {{"01", "IN", "2025", 1}});
 
     // Nor does a run that never starts make it the window's own.

@@ -115,6 +115,29 @@ TEST_P(Loading, NamesTheFileAndLineOfBadInputAndChangesNothing)
     EXPECT_THAT([&] { loadBooks(db, "/no/such/folder"); }, refuses("/no/such/folder: no se puede leer"));
 }
 
+// A line needs its voucher, from this load or an earlier one, in its own company.
+TEST_P(Loading, RefusesLinesWithoutTheirVoucher)
+{
+    load({{"MCP.csv", "COMPANIA,MCPCNS\n01,7\n"}});
+    const std::string lines = "COMPANIA,MCPCNS,NROASIENTO,VALOR\n01,7,1,5\n01,8,2,5\n02,8,3,5\n";
+    const struct {
+        std::string vouchers, message;
+    } cases[] = {
+        {"", "MCH.csv:3: no existe el comprobante 8 de la compañía 01"},
+        {"COMPANIA,MCPCNS\n01,8\n", "MCH.csv:4: no existe el comprobante 8 de la compañía 02"},
+    };
+    for (const auto& bad : cases) {
+        Files files{{"MCH.csv", lines}};
+        if (!bad.vouchers.empty())
+            files.emplace_back("MCP.csv", bad.vouchers);
+        EXPECT_THAT([&] { load(files); }, refuses(bad.message));
+        EXPECT_THAT(rows("SELECT MCPCNS FROM MCP UNION ALL SELECT MCPCNS FROM MCH"), ElementsAre("7"));
+    }
+
+    load({{"MCH.csv", lines}, {"MCP.csv", "COMPANIA,MCPCNS\n01,8\n02,8\n"}});
+    EXPECT_THAT(rows("SELECT COUNT(*) FROM MCH"), ElementsAre("3"));
+}
+
 TEST_P(Loading, DerivesWhatNewDetailAccountsFeedUnlessTold)
 {
     load({{"CUE.csv",

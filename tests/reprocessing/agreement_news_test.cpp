@@ -154,9 +154,12 @@ TEST_P(AgreementNews, ARefusedRowUndoesItsAgreementAloneAndTheLogNamesIt)
         {{"01", "first", "X", "A", "F", "2025-03-01", 20}, {"01", "last", "Y", "A", "F", "2025-03-15", 30}});
     openMarch();
     generateAll();
+    const bool sqlite = GetParam() == Engine::sqlite;
     EXPECT_EQ(user.answer(),
-        "Proceso Terminado\n\nConvenio A: ninguna novedad; vea el registro del proceso\n"
-        "Convenio B: 1 novedad generada");
+        fmt::format("Proceso Terminado\n\nConvenio A: no se pudieron generar sus novedades, y quedan las que "
+                    "tenía: {}. Vea el registro del proceso.\nConvenio B: 1 novedad generada",
+            sqlite ? "UNIQUE constraint failed: NVNV.VALOR"
+                   : "duplicate key value violates unique constraint \"one_of_each_amount\""));
 
     EXPECT_THAT(news(), ElementsAre("5", "10", "20", "30", "40"));
     EXPECT_THAT(linesOf(user.opened().at(0)),
@@ -176,7 +179,9 @@ TEST_P(AgreementNews, AreLeftAloneWhileAnotherConnectionHoldsTheBooks)
             EXPECT_EQ(user.answer(),
                 "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar");
         }
-        EXPECT_THAT(user.answer(), HasSubstr("Convenio B: ninguna novedad"));
+        EXPECT_THAT(user.answer(),
+            HasSubstr("Convenio B: no se pudieron generar sus novedades, y quedan las "
+                      "que tenía: las tablas estaban en uso."));
     }
     EXPECT_EQ(news(), untouched);
     EXPECT_EQ(user.cell("?List", 1, "").icon, "BoxOff.ico");
@@ -200,7 +205,7 @@ TEST_P(AgreementNews, AreLeftAloneWhileAProgramThatTakesNoTurnsHoldsTheirTables)
     for (const char* held : holds) {
         generateWhile(held);
         EXPECT_THAT(user.answer(), HasSubstr("estan siendo usadas")) << held;
-        EXPECT_THAT(user.answer(), HasSubstr("Convenio A: ninguna novedad"));
+        EXPECT_THAT(user.answer(), HasSubstr("Convenio A: no se pudieron generar sus novedades"));
         EXPECT_EQ(news(), untouched);
     }
 

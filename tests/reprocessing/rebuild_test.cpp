@@ -323,6 +323,68 @@ TEST_P(Rebuild, ARunThatFailsStillCarriesWhatItHadRebuiltToTheClosingPeriod)
     EXPECT_THAT(amountsOf("8", "2026", "12"), ElementsAre("2|0|0"));
 }
 
+// The year's end inserts the next January's rows: a refusal there, or a server lost at any step, is told
+// before the period is named.
+TEST_P(Rebuild, ARefusedBalanceRowAndALostServerAreToldForWhatTheyAre)
+{
+    // The database itself refuses the rows of the next year.
+    const auto refuseNextYear = [this](bool refuses) {
+        const bool sqlite = GetParam() == Engine::sqlite;
+        if (!refuses)
+            db.execute(sqlite ? "DROP TRIGGER NO_2026" : "DROP TRIGGER NO_2026 ON SAC");
+        else if (sqlite)
+            db.execute("CREATE TRIGGER NO_2026 BEFORE INSERT ON SAC WHEN NEW.ANO = '2026' "
+                       "BEGIN SELECT RAISE(ABORT, 'no hay sitio para 2026'); END");
+        if (!refuses || sqlite)
+            return;
+        db.execute("CREATE OR REPLACE FUNCTION NO_2026() RETURNS trigger AS $$ BEGIN "
+                   "RAISE EXCEPTION 'no hay sitio para 2026'; END $$ LANGUAGE plpgsql");
+        db.execute("CREATE TRIGGER NO_2026 BEFORE INSERT ON SAC FOR EACH ROW WHEN (NEW.ANO = '2026') "
+                   "EXECUTE FUNCTION NO_2026()");
+    };
+    const SqlError lost(
+        SqlError::Kind::connectionLost, "08006", "server closed the connection unexpectedly", "");
+    const auto toldLost = AllOf(StartsWith("Se perdió la conexión con la base de datos."),
+        EndsWith("\n\nserver closed the connection unexpectedly"));
+    const struct {
+        const char* lostFrom; // the first statement that a lost server fails, and every one after it; or none
+        Matcher<std::string> told;
+    } cases[] = {
+        {nullptr, EndsWith(" no hay sitio para 2026")},
+        {"INSERT INTO SAC", toldLost},
+        {"", toldLost},
+    };
+    for (const char* method : methods) {
+        for (const auto& [lostFrom, told] : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", method, lostFrom ? lostFrom : "refused"));
+            setParameter("SAC:Ejecuta", method);
+            open("Reconstruir Saldos", 12);
+            const Texts before = balances("ANO >= '2025'");
+            if (!lostFrom)
+                refuseNextYear(true);
+            bool failed = false;
+            user.watch = [&, lostFrom, lost](std::string_view statement) {
+                failed |= lostFrom && statement.starts_with(lostFrom) && !statement.starts_with("SELECT");
+                if (failed)
+                    throw SqlError(lost.kind(), lost.code(), lost.what(), std::string(statement));
+            };
+            user.press("?Button4");
+            Texts shown;
+            for (MessageSight box; !(box = user.messageBox()).text.empty();) {
+                shown.push_back(box.text);
+                user.answer(box.buttons.front() == "Continue" ? "Continue" : "OK");
+            }
+            EXPECT_THAT(shown,
+                ElementsAre(told, "El proceso se detuvo en el periodo 2025 12, que quedó como estaba."));
+            user.watch = {};
+            if (!lostFrom)
+                refuseNextYear(false);
+            EXPECT_EQ(balances("ANO >= '2025'"), before);
+            user.quit();
+        }
+    }
+}
+
 TEST_P(Rebuild, MarkedPeriodsCarryThroughThoseLeftOut)
 {
     addAccount("8");

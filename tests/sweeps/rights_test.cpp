@@ -4,7 +4,9 @@
 #include "platform/runtime/text.h"
 #include "sweeps/stage.h"
 
+#include <map>
 #include <ranges>
+#include <set>
 
 namespace vorn {
 namespace {
@@ -148,6 +150,113 @@ TEST_P(WithNoRightAtAll, ChangesNoRow)
 {
     db->execute("UPDATE PERMISO SET A_VERONLY = 0");
     expectNoChange();
+}
+
+// Who holds only the right to delete, or only that to insert, rewrites nothing else: no number, mark, state,
+// third party, balance or total that its own lines do not move, in any window. Deleting only takes lines
+// away; inserting only adds vouchers and lines. The totals and balances that follow from the lines are left
+// to the auditor, and may move only when the lines did.
+class WithOneRight : public OnlyViewing {
+protected:
+    enum class Held { remove, insert };
+
+    explicit WithOneRight(Held held) : held_(held)
+    {
+        userName = held == Held::remove ? "SOLOBORRA" : "SOLOADICIONA";
+        const std::string group = held == Held::remove ? "BORR" : "ADIC";
+        insertRows(*db, "USR", "USUARIO,GRUPO,IDSEDE", {{userName, group, "01"}});
+        insertRows(*db, "PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY",
+            {{group, "*", held == Held::insert, 0, held == Held::remove, 0}});
+        // A voucher of March that waits for its number, as the journal would number it.
+        db->execute("UPDATE MCP SET DOCUMENTO = '' WHERE COMPANIA = '01' AND MCPCNS = '0101202503033378000'");
+    }
+
+    using Tables = std::map<std::string, Texts>;
+
+    // Each table's rows in order, with the figures that follow from the lines left out where asked.
+    Tables tables(bool withoutFigures)
+    {
+        static const std::map<std::string_view, std::set<std::string_view>> figures{
+            {"MCP",
+                {"TOTALDEBITO", "TOTALCREDITO", "DEBITOSCTL", "CREDITOSCTL", "NROASIENTOS", "ASIENTOSCTL"}},
+            {"SAC", {"SALDOINICIAL", "DEBITOS", "CREDITOS"}}};
+        Tables all;
+        for (const Layout* table : allTables()) {
+            const auto left = figures.find(table->name);
+            std::vector<std::string> columns;
+            for (const Column* column : table->columns)
+                columns.push_back(
+                    withoutFigures && left != figures.end() && left->second.contains(column->name)
+                        ? "0"
+                        : std::string(column->name));
+            Texts rows = rowTexts(*db, fmt::format("SELECT {} FROM {}", join(columns, ", "), table->name));
+            std::ranges::sort(rows);
+            all.emplace(table->name, std::move(rows));
+        }
+        return all;
+    }
+
+    // "-" before a row that is gone, "+" before a new one.
+    static Texts changes(const Texts& before, const Texts& after)
+    {
+        Texts gone, added;
+        std::ranges::set_difference(before, after, std::back_inserter(gone));
+        std::ranges::set_difference(after, before, std::back_inserter(added));
+        Texts all;
+        for (const std::string& row : gone)
+            all.push_back("- " + row);
+        for (const std::string& row : added)
+            all.push_back("+ " + row);
+        return all;
+    }
+
+    void expectOnlyTheHeldRightsWork()
+    {
+        if (!scene.spoil.empty())
+            execute(*db, scene.spoil);
+        const Tables before = tables(false);
+        const Tables beforeWithoutFigures = tables(true);
+        tryEverything();
+        const Tables after = tables(false);
+        const bool linesMoved =
+            after.at("MCH") != before.at("MCH") || after.at("MCP").size() != before.at("MCP").size();
+        const Tables& was = linesMoved ? beforeWithoutFigures : before;
+        const Tables is = linesMoved ? tables(true) : after;
+        for (const auto& [table, rows] : was) {
+            Texts changed = changes(rows, is.at(table));
+            const bool grows = held_ == Held::insert && (table == "MCH" || table == "MCP" || table == "SAC");
+            const bool shrinks = held_ == Held::remove && table == "MCH";
+            std::erase_if(changed, [&](const std::string& change) {
+                return (grows && change.starts_with('+')) || (shrinks && change.starts_with('-'));
+            });
+            EXPECT_THAT(changed, IsEmpty()) << table;
+        }
+    }
+
+private:
+    const Held held_;
+};
+
+class OnlyDeleting : public WithOneRight {
+protected:
+    OnlyDeleting() : WithOneRight(Held::remove) {}
+};
+VORN_IN_SCENES(OnlyDeleting, scenes());
+
+TEST_P(OnlyDeleting, RewritesNoRow)
+{
+    expectOnlyTheHeldRightsWork();
+}
+
+class OnlyInserting : public WithOneRight {
+protected:
+    OnlyInserting() : WithOneRight(Held::insert) {}
+};
+VORN_IN_SCENES(OnlyInserting, scenes());
+
+TEST_P(OnlyInserting, RewritesNoRow)
+{
+    expectOnlyTheHeldRightsWork();
 }
 
 // The same work, for a user who may change the books, is done.
