@@ -33,6 +33,14 @@ PeriodBar periodBar(Connection& db, const LedgerPeriod& period);
 // The header form's words for a closed period; for one past the closing date, the inventory window's.
 std::optional<PeriodRefusal> refusalOf(PeriodBar bar, const LedgerPeriod& period);
 
+// Of these periods of one company, those past its closing date that hold lines, whose balances are therefore
+// carried nowhere: all of them but the next January that the year-end carry opens.
+std::vector<LedgerPeriod> periodsWithLinesPastClosingDate(
+    Connection& db, const std::vector<LedgerPeriod>& periods);
+
+// The last period of the company that holds lines, or nothing.
+std::optional<LedgerPeriod> lastPeriodWithLines(Connection& db, std::string_view company);
+
 // SQL that keeps, of a table with COMPANIA, ANO and MES, the rows of periods that take work. Reads the
 // company's closing date.
 std::string periodsTakingWork(Connection& db, std::string_view table, std::string_view company);

@@ -166,5 +166,38 @@ TEST_P(ClosedPeriod, ANewVoucherIsDatedInsideItsPeriod)
     }
 }
 
+// Moving the closing date back behind lines leaves them uncarried and closed to work, so it is asked first.
+TEST_P(ClosedPeriod, TheClosingDateIsMovedBackBehindLinesOnlyWhenTheUserAgrees)
+{
+    const auto setDate = [this](const std::string& date) {
+        user.run("BrwVCT");
+        user.press("?Change:2");
+        user.type("?VCT:FCIERRE", date);
+        user.press("?OK");
+    };
+    const std::string stored = "SELECT FCIERRE FROM VCT WHERE COMPANIA = '01'";
+    setDate("30.06.2025");
+    EXPECT_EQ(user.messageBox().caption, "Fecha de Cierre");
+    EXPECT_EQ(user.answer("No"),
+        "El periodo 2025 13 tiene movimientos y queda después de la Fecha de Cierre 30.06.2025: sus saldos "
+        "no se "
+        "trasladarán ni se podrá registrar en él.\n¿Guarda esta fecha?");
+    EXPECT_EQ(user.focus(), "?VCT:FCIERRE");
+    EXPECT_THAT(rows(stored), ElementsAre("20251231"));
+    user.press("?OK");
+    user.press("Yes");
+    EXPECT_THAT(rows(stored), ElementsAre("20250630"));
+    user.key("Escape");
+
+    // Kept as it was, or moved on past every line: nothing to ask.
+    for (const char* date : {"30.06.2025", "31.12.2025"}) {
+        setDate(date);
+        EXPECT_EQ(user.message(), "") << date;
+        EXPECT_NE(user.procedure(), "FrmVCT") << date;
+        user.key("Escape");
+    }
+    EXPECT_THAT(rows(stored), ElementsAre("20251231"));
+}
+
 } // namespace
 } // namespace vorn
