@@ -94,7 +94,8 @@ private:
     }
 
     // A voucher whose lines do not balance is listed whatever its header says. The header of each is put
-    // right for a user who may change rows; for another, the list shows the sums without writing them.
+    // right for a user who may change rows in the period; for another, the list shows the sums without
+    // writing them.
     void workOutSums()
     {
         LOC.DSC = "Buscando Documentos...";
@@ -121,7 +122,12 @@ private:
         LOC.DSC.clear();
     }
 
-    bool mayChangeRows() const { return request() != Request::view && rights().mayChange(); }
+    // Nor in a period that takes no work, whose headers stay as they are.
+    bool mayChangeRows() const
+    {
+        return request() != Request::view && rights().mayChange() &&
+            barOf({GLO.CIAUSR, GLO.ANO, GLO.MES}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
+    }
 
     // After which the headers say what the lines do.
     void storeUnbalancedSums()
