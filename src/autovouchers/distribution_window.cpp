@@ -2,6 +2,7 @@
 #include "autovouchers/procedures.h"
 #include "conventions/index_lookup.h"
 #include "conventions/parameters.h"
+#include "conventions/period_lookup.h"
 #include "dictionary/ledger_settings.h"
 #include "platform/runtime/text.h"
 #include "suite/selection_lists.h"
@@ -124,6 +125,8 @@ private:
     {
         if (!isFilledIn())
             return message("Diligencie los Campos en Pantalla", "Revise", MessageIcon::exclamation);
+        if (mode == "G" && !periodTakesWork(*this, {GLO.CIAUSR, LOC.ANO, LOC.MES}))
+            return;
 
         DTORecord DTO;
         DTO.setValues({LOC.ANO, LOC.MES, LOC.CUENTA, LOC.COMPROBANTE, LOC.REFERENCIA, LOC.IDTERCERO,

@@ -78,6 +78,9 @@ private:
     {
         if (!parametersAreComplete())
             return refuseBlankFields(*this, GLO.ANO1);
+        // The adjustment voucher goes into the accounting period, and an earlier one is taken from there.
+        if (!periodTakesWork(*this, {GLO.CIAUSR, GLO.ANO_I, GLO.MES_I}))
+            return;
         GLO.ANO = GLO.ANO_I;
         GLO.MES = GLO.MES_I;
 

@@ -113,8 +113,9 @@ private:
     {
         CPC.fetchByKey(CPC.CPCLLAVE, {GLO.CIAUSR, GLO.ANO_I, GLO.MES_I});
         const Date date = GLO.F_I;
-        if (GLO.FCIERRE.date() < CPC.FECHAINI.date())
-            refuse("Revise parametros de Contabilizacion ", " Verifique Fecha Cierre");
+        const LedgerPeriod period{GLO.CIAUSR, GLO.ANO_I, GLO.MES_I};
+        if (const auto refusal = refusalOf(periodBar(db, period), period))
+            refuse(refusal->text, refusal->caption);
         else if (date < CPC.FECHAINI.date() || date > CPC.FECHAFIN.date())
             refuse("Fecha no Esta en Periodo ", " Verifique");
         else if (anyBlank({GLO.NRODOCTO, GLO.COMPROBANTE, GLO.ANO1, GLO.MES1, GLO.ANO_I, GLO.MES_I, GLO.F_I}))

@@ -41,4 +41,12 @@ bool readClosingDate(Context& context, std::string_view year)
     return !VCT.FCIERRE.blank();
 }
 
+bool periodTakesWork(Procedure& window, const LedgerPeriod& period)
+{
+    const auto refusal = refusalOf(periodBar(window.db, period), period);
+    if (refusal)
+        window.message(refusal->text, refusal->caption, MessageIcon::question);
+    return !refusal;
+}
+
 } // namespace vorn

@@ -3,6 +3,7 @@
 
 #include "conventions/procedure.h"
 #include "dictionary/ledger_settings.h"
+#include "suite/period_guard.h"
 
 namespace vorn {
 
@@ -31,5 +32,8 @@ private:
 // Sets GLO:FCIERRE to the company's closing date; when there is none, to 31 December of `year`, and answers
 // false.
 bool readClosingDate(Context& context, std::string_view year);
+
+// Whether the period may take work (suite/period_guard.h). When not, the user is first told why.
+bool periodTakesWork(Procedure& window, const LedgerPeriod& period);
 
 } // namespace vorn

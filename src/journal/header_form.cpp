@@ -8,6 +8,7 @@
 #include "platform/runtime/text.h"
 #include "suite/dimension_index.h"
 #include "suite/identifiers.h"
+#include "suite/period_guard.h"
 
 namespace vorn {
 namespace {
@@ -84,8 +85,10 @@ void HeaderForm::primeFields()
     MCP.COMPANIA = GLO.CIAUSR;
     MCP.ANO = CPC.ANO;
     MCP.MES = CPC.MES;
-    MCP.FECHACTABLE = Date(static_cast<int>(toNumber(left(year_, 4))),
-        static_cast<int>(toNumber(left(month_, 2))), context.clock.today().day());
+    // Today's day of the period's month, or the period's last day when that is not in it.
+    const Date today(static_cast<int>(toNumber(left(year_, 4))), static_cast<int>(toNumber(left(month_, 2))),
+        context.clock.today().day());
+    MCP.FECHACTABLE = liesInPeriod(today, CPC) ? today : CPC.FECHAFIN.date();
     MCP.IND_CONVENIO = "N";
     MCP.OBSERVACION.clear();
     MCP.MCPCNS = newSiteId(context);
@@ -94,8 +97,11 @@ void HeaderForm::primeFields()
 bool HeaderForm::prepare()
 {
     CPC.fetchByKey(CPC.CPCLLAVE, {GLO.CIAUSR, year_, month_});
-    if (CPC.CERRADO == 1) {
-        message("Periodo Cerrado " + year_ + month_, "Revise", MessageIcon::question);
+    // A closed period is not even shown; one past the closing date may be.
+    const PeriodBar bar = periodBar(db, period());
+    if (bar == PeriodBar::closed || (bar == PeriodBar::pastClosingDate && request() != Request::view)) {
+        const PeriodRefusal refusal = *refusalOf(bar, period());
+        message(refusal.text, refusal.caption, MessageIcon::question);
         return false;
     }
     Form::prepare();
@@ -103,6 +109,11 @@ bool HeaderForm::prepare()
     batchesDefined_ = !VERDTR(context, batchIndex).empty();
     CBT.fetchByKey(CBT.CBTLLAVE, {GLO.CIAUSR, MCP.COMPROBANTE});
     return true;
+}
+
+LedgerPeriod HeaderForm::period() const
+{
+    return {GLO.CIAUSR, year_, month_};
 }
 
 bool HeaderForm::checkDate()
@@ -128,6 +139,7 @@ bool HeaderForm::prepareSave()
 
 void HeaderForm::save()
 {
+    requireWorkingPeriod(db, period());
     if (request() == Request::insert)
         return addRowWithFreeId(context, MCP, MCP.MCPCNS);
     if (request() == Request::remove)

@@ -5,6 +5,7 @@
 #include "dictionary/ledger_settings.h"
 #include "dictionary/third_parties.h"
 #include "dictionary/vouchers.h"
+#include "suite/ledger_period.h"
 
 namespace vorn {
 
@@ -20,6 +21,7 @@ private:
     Control agreementGroup();
     void primeFields() override;
     bool prepare() override;
+    LedgerPeriod period() const;
     bool checkDate();
     bool prepareSave() override;
     void save() override;

@@ -22,13 +22,14 @@ public:
     }
 
 private:
-    // A closed period takes no new vouchers, and the closing period no change at all unless a parameter
+    // A closed period, or one past the closing date, takes no new vouchers, lines or numbers; the header form
+    // says why when a voucher is opened there. The closing period takes no change at all unless a parameter
     // allows it.
     Control restrictUpdate(Control button) override
     {
-        const bool needsOpenPeriod = button->look.name == "?INSERT:2" || button->look.name == "?DELETE:2";
+        const bool needsWorkingPeriod = button->look.name != "?CHANGE:2";
         return std::move(button)
-            .enabledWhen([this, needsOpenPeriod] { return !needsOpenPeriod || CPC.CERRADO != 1; })
+            .enabledWhen([this, needsWorkingPeriod] { return !needsWorkingPeriod || takesWork(); })
             .visibleWhen([this] { return LOC.MES <= "12" || mayEditClosingPeriod_; });
     }
 
@@ -36,8 +37,14 @@ private:
     {
         return button("?Button13", "Actualizar Documento", [this] { numberVoucher(); })
             .tip("Comprobar que cuadra y darle su número (F5)")
-            .enabledWhen([this] { return request() != Request::view; })
+            .enabledWhen([this] { return request() != Request::view && takesWork(); })
             .writes();
+    }
+
+    // The period chosen, as its row in the CPC buffer and the closing date read with it have it.
+    bool takesWork() const
+    {
+        return barOf({GLO.CIAUSR, LOC.ANO, LOC.MES}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
     }
 
     std::vector<Control> printButtons() override

@@ -2,6 +2,7 @@
 #include "conventions/form.h"
 #include "dictionary/ledger_settings.h"
 #include "journal/procedures.h"
+#include "suite/period_guard.h"
 #include "suite/selection_lists.h"
 
 namespace vorn {
@@ -75,7 +76,28 @@ private:
                     entry(VCT.FMT_RETEIVA, "Formato de ReteIva :").lookup(templates, "?CallLookup:5"))
                     .named("?GROUP2"))
                 .named("?TAB:1")),
-            buttons(okButton(), cancelButton()));
+            buttons(okButton().check([this] { return closingDateAgreed(); }), cancelButton()));
+    }
+
+    // A closing date before a period that holds lines leaves that period's balances uncarried and its
+    // vouchers closed to work: the user is asked first. A date that is not changed is not asked about again.
+    bool closingDateAgreed()
+    {
+        const Date closingDate = VCT.FCIERRE;
+        const auto last = lastPeriodWithLines(db, GLO.CIAUSR);
+        if (request() == Request::view || closingDate.empty() || closingDate == closingAsRead_ || !last ||
+            last->digits() <= lastWorkingPeriod(closingDate, ""))
+            return true;
+        const Message question{
+            fmt::format(
+                "El periodo {} {} tiene movimientos y queda después de la Fecha de Cierre {}: sus saldos "
+                "no se trasladarán ni se podrá registrar en él.\n¿Guarda esta fecha?",
+                last->year, last->month, Picture("@d6.").format(closingDate)),
+            "Fecha de Cierre", MessageIcon::question, {Button::yes, Button::no}, Button::no};
+        if (context.screen.message(question) == Button::yes)
+            return true;
+        select(control(VCT.FCIERRE));
+        return false;
     }
 
     void primeFields() override
@@ -87,6 +109,7 @@ private:
     bool prepare() override
     {
         GLO.TIPOPLT = "Documento";
+        closingAsRead_ = request() == Request::insert ? Date() : VCT.FCIERRE.date();
         if (request() != Request::remove)
             return Form::prepare();
         throwMessage(ErrorMessage::deleteNotAllowed);
@@ -94,6 +117,7 @@ private:
     }
 
     File<VCTRecord>& VCT = useTable();
+    Date closingAsRead_;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "journal/line_form.h"
 
 #include "conventions/parameters.h"
+#include "conventions/period_lookup.h"
 #include "journal/line_posting.h"
 #include "platform/runtime/text.h"
 #include "suite/identifiers.h"
@@ -83,6 +84,10 @@ bool LineForm::prepare()
             "Elija primero el comprobante al que pertenece el asiento.", "Revise", MessageIcon::information);
         return false;
     }
+    const LedgerPeriod period = request() == Request::insert ? LedgerPeriod{GLO.CIAUSR, MCP.ANO, MCP.MES}
+                                                             : LedgerPeriod{GLO.CIAUSR, MCH.ANO, MCH.MES};
+    if (request() != Request::view && !periodTakesWork(*this, period))
+        return false;
     Form::prepare();
     roundsToUnits_ = isOn(context, parameters::roundMCH);
     if (MCH.TABLA.blank() && (request() == Request::insert || request() == Request::change))

@@ -1,6 +1,7 @@
 #include "journal/line_posting.h"
 
 #include "suite/identifiers.h"
+#include "suite/period_guard.h"
 #include "suite/posting.h"
 #include "suite/voucher_totals.h"
 
@@ -10,6 +11,9 @@ void saveLine(Context& context, Request request, const MCHRecord& MCHANTERIOR, b
 {
     auto& MCH = context.file<MCHRecord>();
     auto& MCP = context.file<MCPRecord>();
+    requireWorkingPeriod(context.db,
+        request == Request::insert ? LedgerPeriod{context.GLO.CIAUSR, MCP.ANO, MCP.MES}
+                                   : LedgerPeriod{context.GLO.CIAUSR, MCHANTERIOR.ANO, MCHANTERIOR.MES});
     if (request == Request::insert) {
         // The voucher may have been numbered while the line was being typed.
         if (!MCP.refetch())

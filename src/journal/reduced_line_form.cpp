@@ -2,6 +2,7 @@
 #include "conventions/parameters.h"
 #include "journal/line_form.h"
 #include "journal/procedures.h"
+#include "suite/period_guard.h"
 #include "suite/pick_list.h"
 #include "suite/selection_lists.h"
 
@@ -69,7 +70,8 @@ Response pickVoucherToEdit(Context& context)
                 {"Detalle", MCP.DETALLE, "@s60"}, {"Total Debito", MCP.TOTALDEBITO, "@n-21.2"},
                 {"Total Credito", MCP.TOTALCREDITO, "@n-21.2"}},
             .searched = "ANO || MES || ' ' || COMPROBANTE || ' ' || DOCUMENTO || ' ' || DETALLE",
-            .filter = isOn(context, parameters::editarMes13) ? "" : "MES <= '12'"});
+            .filter = periodsTakingWork(context.db, "MCP", context.GLO.CIAUSR) +
+                (isOn(context, parameters::editarMes13) ? "" : " AND MES <= '12'")});
 }
 
 } // namespace vorn

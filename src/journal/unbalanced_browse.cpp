@@ -1,5 +1,6 @@
 // The vouchers of a period that do not balance, listed to be corrected.
 #include "conventions/carriers.h"
+#include "conventions/parameters.h"
 #include "journal/procedures.h"
 #include "journal/voucher_browse.h"
 #include "platform/runtime/text.h"
@@ -50,10 +51,11 @@ private:
             {"Ubicación", MCH.UBICACION, "@s20"},
             {"Nro Asiento", MCH.NROASIENTO, "@s16"},
         };
-        const auto onlyChange = [](Control button) {
+        const auto onlyChange = [this](Control button) {
             const bool changes = button->role == Role::change;
-            return std::move(button).visibleWhen([changes] { return changes; });
+            return inClosingPeriodAsAllowed(std::move(button).visibleWhen([changes] { return changes; }));
         };
+        const auto asAllowed = [this](Control button) { return inClosingPeriodAsAllowed(std::move(button)); };
         return window("Movimientos Diarios con Descuadre",
             row(column(periodRow([this] { choosePeriod(); }), display(LOC.DSC)),
                 voucherSheet({"Por Comprobante", "Por Lote", "Por Fecha", "&Comprobante:"},
@@ -64,12 +66,19 @@ private:
                 button("?Button11", "&Refrescar Datos", [this] { listDocuments(""); })),
             lines_.list("?LIST", lineColumns),
             row(display(LOC.NOMCUENTA, "", "@s45"), spacer(),
-                lineButtons(std::identity()), closeButton(), helpButton()));
+                lineButtons(asAllowed), closeButton(), helpButton()));
+    }
+
+    // As in the journal: the closing period takes no change unless a parameter allows it.
+    Control inClosingPeriodAsAllowed(Control button)
+    {
+        return std::move(button).visibleWhen([this] { return GLO.MES <= "12" || mayEditClosingPeriod_; });
     }
 
     bool prepare() override
     {
         period_.clear();
+        mayEditClosingPeriod_ = isOn(context, parameters::editarMes13);
         return true;
     }
 
@@ -85,7 +94,8 @@ private:
     }
 
     // A voucher whose lines do not balance is listed whatever its header says. The header of each is put
-    // right for a user who may change rows; for another, the list shows the sums without writing them.
+    // right for a user who may change rows in the period; for another, the list shows the sums without
+    // writing them.
     void workOutSums()
     {
         LOC.DSC = "Buscando Documentos...";
@@ -112,7 +122,12 @@ private:
         LOC.DSC.clear();
     }
 
-    bool mayChangeRows() const { return request() != Request::view && rights().mayChange(); }
+    // Nor in a period that takes no work, whose headers stay as they are.
+    bool mayChangeRows() const
+    {
+        return request() != Request::view && rights().mayChange() &&
+            barOf({GLO.CIAUSR, GLO.ANO, GLO.MES}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
+    }
 
     // After which the headers say what the lines do.
     void storeUnbalancedSums()
@@ -169,6 +184,7 @@ private:
     };
 
     Shown SUMS;
+    bool mayEditClosingPeriod_ = false;
     // By voucher, those that the lines leave out of balance and whose headers have not been put right.
     std::map<std::string, Sums> unbalanced_;
 };

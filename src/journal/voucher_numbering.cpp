@@ -7,6 +7,7 @@
 #include "dictionary/vouchers.h"
 #include "platform/runtime/text.h"
 #include "suite/numbering.h"
+#include "suite/period_guard.h"
 
 namespace vorn {
 namespace {
@@ -38,6 +39,16 @@ bool balances(Context& context, const std::vector<MCHRecord>& lines)
         return true;
     logUnbalanced(context, debits, credits);
     return false;
+}
+
+bool takesWork(Context& context)
+{
+    const auto& MCP = context.file<MCPRecord>();
+    const LedgerPeriod period{context.GLO.CIAUSR, MCP.ANO, MCP.MES};
+    const auto refusal = refusalOf(periodBar(context.db, period), period);
+    if (refusal)
+        context.RRU.append(refusal->text);
+    return !refusal;
 }
 
 bool giveNumber(Context& context)
@@ -111,7 +122,7 @@ void checkAndNumberVoucher(Context& context, bool withReport)
         // Somebody else may have numbered it, or changed its type, since the list was read.
         const bool exists = context.file<MCPRecord>().refetch();
         const std::vector<MCHRecord> QMCH = exists ? linesOfVoucher(context) : std::vector<MCHRecord>();
-        if (balances(context, QMCH) && giveNumber(context)) {
+        if (takesWork(context) && balances(context, QMCH) && giveNumber(context)) {
             transaction->commit();
             if (withReport)
                 report(context, QMCH);

@@ -28,26 +28,45 @@ protected:
     {
         context.QCUEFALTA.clear();
         const std::vector<LedgerPeriod> periods = plan.periods;
+        const bool rebuildsBalances = plan.balances.has_value();
         ReprocessingRun run(context, std::move(plan), [this](const std::string& text, int percent) {
             GLO.TREG = percent;
             showProgress(text);
             redrawProgress();
         });
         auto unlisted = periods.begin();
+        bool completed = true;
         processEach(selection, [&](const LedgerPeriod& period) {
             for (; unlisted != periods.end() && unlisted->digits() <= period.digits(); ++unlisted)
-                if (unlisted->digits() < period.digits() && !run.process(*unlisted))
+                if (unlisted->digits() < period.digits() && !(completed = run.process(*unlisted)))
                     return false;
             meetPeriod(period);
-            return run.process(period);
+            completed = run.process(period);
+            return completed;
         });
 
         showProgress({});
         redraw();
-        message(run.closingMessage(), messageCaption, MessageIcon::exclamation);
+        const std::vector<LedgerPeriod> notCarried = rebuildsBalances && completed
+            ? periodsWithLinesPastClosingDate(db, periods)
+            : std::vector<LedgerPeriod>();
+        message(notCarried.empty() ? run.closingMessage() : pastClosingDate(notCarried), messageCaption,
+            MessageIcon::exclamation);
         finish(selection);
         if (!context.QCUEFALTA.empty())
             call(RptCueFalta, Request::none);
+    }
+
+    // Instead of "Proceso Terminado": the run could not make their balances true.
+    std::string pastClosingDate(const std::vector<LedgerPeriod>& periods) const
+    {
+        std::vector<std::string> named;
+        for (const LedgerPeriod& period : periods)
+            named.push_back(period.year + " " + period.month);
+        return fmt::format("Periodos con movimientos posteriores a la Fecha de Cierre {}: {}.\n"
+                           "Sus saldos no se trasladan a los meses siguientes mientras la Fecha de Cierre no "
+                           "llegue a ellos; revise los parámetros contables.",
+            Picture("@d6.").format(GLO.FCIERRE.date()), join(named, ", "));
     }
 
     // An empty text when the run is over.

@@ -8,7 +8,7 @@
 namespace vorn {
 
 // The document text of the type's next number for a voucher of that period. Blank, with the reason in the run
-// log, when the company has no such type. Throws SqlError.
+// log, when the company has no such type or the period takes no work (suite/period_guard.h). Throws SqlError.
 std::string takeVoucherNumber(Context& context, std::string_view type, const LedgerPeriod& period);
 
 // Whether the user's company has the account in its chart, as one that takes lines. When not, the run log

@@ -139,7 +139,7 @@ TEST_P(Journal, ThePeriodDecidesWhatMayBeUpdated)
     choosePeriod(user, 6);
     EXPECT_THAT(usable(), ElementsAre("?Insert:2"));
     choosePeriod(user, 1);
-    EXPECT_THAT(usable(), ElementsAre("?Change:2", "?Insert", "?Change", "?Delete"));
+    EXPECT_THAT(usable(), ElementsAre("?Change:2"));
     user.press("?Change:2");
     EXPECT_EQ(user.answer(), "Periodo Cerrado 202501");
     EXPECT_EQ(user.procedure(), "BrwMCP");
@@ -149,9 +149,6 @@ TEST_P(Journal, ThePeriodDecidesWhatMayBeUpdated)
     openPeriod(user, 13);
     EXPECT_THAT(usable(), SizeIs(6));
     enterHeader(user, "CI");
-    EXPECT_EQ(user.answer(), "Fecha No esta en el Período");
-    EXPECT_EQ(user.focus(), "?MCP:FECHACTABLE");
-    user.keys("31.12.2025{Enter}");
     EXPECT_EQ(user.current("?BROWSE:1", "Fecha Contable"), "31.12.2025");
 }
 
