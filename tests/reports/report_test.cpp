@@ -317,6 +317,49 @@ TEST_P(Reports, EveryRecordIsTakenOnceAndThePagesAreCounted)
     EXPECT_THAT(textOfPdf(user.path("r")), AllOf(HasSubstr("Pagina 2 " + ofAll), Not(HasSubstr("xxx"))));
 }
 
+// However large the type, and whatever stands beside it, the count stays one text that takes its figures.
+TEST_P(Reports, EveryPageGivesItsNumberInAnyFontTheDialogOffers)
+{
+    std::vector<Row> parties;
+    for (int code = 1000; code < 1080; ++code)
+        parties.push_back({std::to_string(code)});
+    add("PRO", "CODIGO", parties);
+    user.start([](Context& context) { return ThirdPartyReport(context).run(); });
+    user.shot(user.path("logo.png"));
+    user.key("Escape");
+
+    const struct {
+        const char* typeface;
+        const char* size;
+        const char* style;
+        bool logo;
+    } cases[] = {
+        {"Arial", "16", "Normal", false},
+        {"Arial", "12", "Negrita", false},
+        {"Courier New", "9", "Normal", true},
+        {"Courier New", "16", "Negrita cursiva", true},
+        {"Times New Roman", "16", "Cursiva", false},
+    };
+    for (const auto& [typeface, size, style, logo] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}{}", typeface, size, style, logo ? " with a logo" : ""));
+        user.start([](Context& context) { return ThirdPartyReport(context).run(); });
+        user.type("?WEX:LOGO", logo ? user.path("logo.png") : "");
+        if (!user.checked("?WEX:SLCFONT"))
+            user.press("?WEX:SLCFONT");
+        user.choose("?WEX:TYPEFACE", typeface);
+        user.type("?WEX:FONTSIZE", size);
+        user.choose("?WEX:FONTSTYLE", style);
+        sendTo("Disco");
+        const std::string count = user.text("?PAGECOUNT").substr(3);
+        user.press("?PRINT");
+
+        const std::string pages = textOfPdf(user.path("r"));
+        EXPECT_THAT(pages, Not(HasSubstr("xxx")));
+        for (const std::string& page : Texts{"1", "2", count})
+            EXPECT_THAT(pages, HasSubstr(fmt::format("Pagina {} de {}\n", page, count)));
+    }
+}
+
 TEST_P(Reports, CancellingStopsBeforeTheNextRecordAndShowsNoPreview)
 {
     add("PRO", "CODIGO", {{"A"}, {"B"}});
