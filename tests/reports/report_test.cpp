@@ -124,6 +124,18 @@ TEST_P(Reports, TheDialogsSettingsReachThePages)
     EXPECT_THAT(
         outputOf("pdffonts " + user.path("r")), AllOf(HasSubstr("Italic"), Not(HasSubstr("LiberationSans"))));
     EXPECT_THAT(outputOf("pdfimages -list " + user.path("r")), HasSubstr(" image "));
+
+    // Without a printer, the PDF that takes its place has the copies too.
+    startReport(1);
+    user.type("?WEX:NCOPIAS", "2");
+    user.choose("?WEX:DESTINO", "Impresora");
+    user.press("?OK");
+    user.press("?PRINT");
+    user.answer("Yes");
+    user.type("?ARCHIVO", user.path("sin impresora.pdf"));
+    user.press("?OK");
+    user.answer();
+    EXPECT_THAT(outputOf("pdfinfo '" + user.path("sin impresora.pdf") + "'"), ContainsRegex("Pages: +2\n"));
 }
 
 TEST_P(Reports, ArchivoHoldsALineForEachRowPrinted)
