@@ -402,6 +402,24 @@ TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
     }
 }
 
+TEST_P(Distribution, ALogThatCannotBeWrittenIsToldWithItsLastLines)
+{
+    DTORecord DTO = byProcess();
+    DTO.PROCESO = "XX";
+    user.start([DTO](Context& context) { return RptMCHPDR(context, DTO); });
+    user.choose("?WEX:DESTINO", "Archivo");
+    user.type("?WEX:TMPFILE", user.path("report"));
+    const std::string temporary = std::getenv("TMPDIR");
+    setenv("TMPDIR", user.path("ninguna").c_str(), 1);
+    user.press("?OK");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    EXPECT_EQ(user.answer(),
+        "No se pudo escribir el registro del proceso (No hay ningún fichero o directorio con ese nombre). "
+        "Sus "
+        "últimas líneas:\n\nPROCESO DE DISTRIBUCIÒN XX NO ENCONTRADO");
+    user.press("?CLOSE");
+}
+
 TEST_P(Distribution, AFailedCommitIsToldBeforeTheLogAndThePages)
 {
     const Texts before = books();
