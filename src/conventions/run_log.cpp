@@ -48,7 +48,8 @@ void tellRunFailure(Context& context, std::string_view notDone, const SqlError& 
 
 void logSqlError(Context& context, const SqlError& error)
 {
-    context.RRU.append(fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statement()), error.what()));
+    context.RRU.append(
+        fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statementWithValues()), error.what()));
 }
 
 void logUnbalanced(Context& context, Amount debits, Amount credits)

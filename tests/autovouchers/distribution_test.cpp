@@ -346,6 +346,7 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
             true},
         {byConcept(), "FROM MLQ", "ERROR EN QUERY TABLA MLQ SELECT", false},
         {byConcept(), "INTO MCH", " (MCH) ERROR YA EXISTE MOVIMIENTO AJ DE LA CUENTA 513530", true},
+        {byProcess(), "INTO MCP", "VALUES ('01', '202503512010300811027654ARRIENDONC', 'NC', ", true},
         {byConcept(), "COMMIT", "disk I/O error", true},
         {with(byProcess(), &DTORecord::PROCESO, "XX"), "", "PROCESO DE DISTRIBUCIÒN XX NO ENCONTRADO", false},
         {with(byProcess(), &DTORecord::COMPROBANTE, "XX"), "", "NO SE CREO DOCUMENTO PARA EL COMPROBANTE XX",
