@@ -382,20 +382,31 @@ TEST_P(Distribution, PercentagesGiveWholeCentsThatAddUpToTheBalance)
 
 TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
 {
+    DTORecord verifying = byProcess();
+    verifying.TP_RPT = "V";
     const struct {
         const char* change;
         DTORecord DTO;
         const char* logged;
+        const char* says;
     } cases[] = {
-        {"UPDATE PDRI SET CUENTA = '5195' WHERE DATO = '200'", byProcess(), "CUENTA 5195 NO ES DE DETALLE"},
-        {"UPDATE PDRI SET CUENTA = '999999' WHERE DATO = '100'", byProcess(), "CUENTA 999999 NO EXISTE"},
-        {"UPDATE CPSRT SET SUSTITUTA = '5195'", byConcept(), "CUENTA 5195 NO ES DE DETALLE"},
+        {"UPDATE PDRI SET CUENTA = '5195' WHERE DATO = '200'", byProcess(), "CUENTA 5195 NO ES DE DETALLE",
+            "No se generó la distribución: la cuenta 5195 no es de detalle."},
+        {"UPDATE PDRI SET CUENTA = '999999' WHERE DATO = '100'", byProcess(), "CUENTA 999999 NO EXISTE",
+            "No se generó la distribución: la cuenta 999999 no existe."},
+        {"UPDATE PDRI SET CUENTA = CASE DATO WHEN '100' THEN '999999' ELSE '5195' END", verifying,
+            "CUENTA 999999 NO EXISTE",
+            "La distribución no podría generarse: la cuenta 5195 no es de detalle; la cuenta 999999 no "
+            "existe."},
+        {"UPDATE CPSRT SET SUSTITUTA = '5195'", byConcept(), "CUENTA 5195 NO ES DE DETALLE",
+            "No se generó la distribución: la cuenta 5195 no es de detalle."},
     };
     const Texts before = books();
-    for (const auto& [change, DTO, logged] : cases) {
+    for (const auto& [change, DTO, logged, says] : cases) {
         SCOPED_TRACE(change);
         db.execute(change);
         const Outcome outcome = run(DTO);
+        EXPECT_EQ(outcome.message, says);
         EXPECT_THAT(outcome.log, HasSubstr(logged));
         EXPECT_EQ(books(), before);
         db.execute("UPDATE PDRI SET CUENTA = '519595' WHERE DATO IN ('100', '200')");
