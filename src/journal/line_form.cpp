@@ -8,10 +8,11 @@
 
 namespace vorn {
 
-LineForm::LineForm(Context& context, std::string identity, LineDimensions::Manner manner)
+LineForm::LineForm(
+    Context& context, std::string identity, LineDimensions::Manner manner, std::optional<bool> roundsToUnits)
     : Form(context, std::move(identity), context.file<MCHRecord>(),
           {"Adiciona Movimiento", "Cambia Movimiento"}),
-      dimensions_(*this, std::move(manner))
+      dimensions_(*this, std::move(manner)), journalRounds_(roundsToUnits)
 {
 }
 
@@ -84,7 +85,7 @@ bool LineForm::prepare()
         return false;
     }
     Form::prepare();
-    roundsToUnits_ = isOn(context, parameters::roundMCH);
+    roundsToUnits_ = journalRounds_.value_or(isOn(context, parameters::roundMCH));
     if (MCH.TABLA.blank() && (request() == Request::insert || request() == Request::change))
         takeHeaderReferences();
     setUpAccount();

@@ -1,5 +1,7 @@
 // The vouchers of a period that do not balance, listed to be corrected.
 #include "conventions/carriers.h"
+#include "conventions/parameters.h"
+#include "journal/line_form.h"
 #include "journal/procedures.h"
 #include "journal/voucher_browse.h"
 #include "platform/runtime/text.h"
@@ -70,6 +72,7 @@ private:
     bool prepare() override
     {
         period_.clear();
+        roundsToUnits_ = isOn(context, parameters::roundMCH);
         return true;
     }
 
@@ -152,7 +155,7 @@ private:
     Response updateLine(Request request)
     {
         const Response response =
-            dispatch([this](Context&) { return FrmMCH(context, MCHRecord()); }, request);
+            dispatch([this](Context&) { return FrmMCH(context, MCHRecord(), roundsToUnits_); }, request);
         if (response == Response::completed)
             vouchers_.refreshCurrent();
         return response;
@@ -169,6 +172,8 @@ private:
     };
 
     Shown SUMS;
+    // "MCH:RoundMCH", read once for all the forms that the window opens.
+    bool roundsToUnits_ = false;
     // By voucher, those that the lines leave out of balance and whose headers have not been put right.
     std::map<std::string, Sums> unbalanced_;
 };
