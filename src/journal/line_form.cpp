@@ -19,11 +19,19 @@ LineForm::LineForm(
 // The name has a line of its own: beside the entry, a long one would make the form wider than the screen.
 std::vector<Control> LineForm::accountAndName()
 {
+    // A code that the list was left without choosing stays, and is no account of the chart: it has no name.
+    Lookup accounts = lookupIn(detailAccounts(context));
+    accounts.choose = [this, choose = std::move(accounts.choose)](Field& account) {
+        const bool chosen = choose(account);
+        if (!chosen && !CUE.fetchByKey(CUE.CUELLAVE, {GLO.CIAUSR, MCH.CUENTA}))
+            LOC.NOMCUENTA.clear();
+        return chosen;
+    };
     std::vector<Control> lines;
     lines.push_back(entry(MCH.CUENTA, "&Cuenta :", "@s16")
                         .tip("Código de la Cuenta Contable")
                         .first()
-                        .lookup(lookupIn(detailAccounts(context)), "?CallLookup")
+                        .lookup(std::move(accounts), "?CallLookup")
                         .onAccept([this] { takeAccount(); }));
     lines.push_back(display(LOC.NOMCUENTA));
     return lines;

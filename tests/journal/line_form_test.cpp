@@ -36,11 +36,14 @@ TEST_P(LineForm, OnlyADetailAccountTakesALine)
     EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle");
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
 
+    // The name follows the code, also when no account of that code is chosen.
+    EXPECT_NE(user.text("?LOC:NOMCUENTA"), "");
     fillLine(user, {{"CUENTA", "1110x"}});
     EXPECT_EQ(user.caption(), "Cuentas de Detalle");
     user.key("Escape");
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
     EXPECT_EQ(user.text("?MCH:CUENTA"), "1110x");
+    EXPECT_EQ(user.text("?LOC:NOMCUENTA"), "");
     user.key("F4");
     user.keys("energía{Enter}");
     EXPECT_EQ(user.text("?MCH:CUENTA"), "513530");
