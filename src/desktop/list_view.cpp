@@ -335,7 +335,7 @@ void ListView::shareRoom()
         total += widths.back();
         spare += fit.setByUser ? 0 : fit.width - fit.needed;
     }
-    // Each gives up a part of its spare room, the last one what rounding leaves.
+    // Each gives up a share of the excess in proportion to its spare room; the first ones round it up.
     if (total > room && total - spare <= room) {
         int excess = total - room;
         for (int column = 0; column < std::ssize(fits_) && excess > 0; ++column) {
