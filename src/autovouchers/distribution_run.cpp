@@ -4,6 +4,7 @@
 #include "conventions/transactions.h"
 #include "dictionary/accounts.h"
 #include "dictionary/ledger_settings.h"
+#include "platform/runtime/text.h"
 #include "suite/automatic_voucher.h"
 #include "suite/posting.h"
 #include "suite/sql_text.h"
@@ -98,7 +99,7 @@ void DistributionRun::readBalance()
     balance = {sums.net().absolute(), sums.net() > Amount() ? "DB" : "CR"};
 }
 
-// Every account of the voucher, so that the log names them all.
+// Every account of the voucher, so that the log and the message name them all.
 void DistributionRun::checkAccounts()
 {
     std::set<std::string> accounts;
@@ -106,11 +107,16 @@ void DistributionRun::checkAccounts()
         loadLine(index);
         accounts.insert(QMCH.CUENTA);
     }
-    const bool allTakeLines = std::ranges::count_if(accounts, [this](const std::string& account) {
-        return !takesLines(context, account);
-    }) == 0;
-    if (!allTakeLines)
-        throw Refusal();
+    std::vector<std::string> refusals;
+    for (const std::string& account : accounts) {
+        if (const std::string why = whyNoLinesOn(context, account); !why.empty())
+            refusals.push_back(fmt::format("la cuenta {} {}", account, why));
+    }
+    if (!refusals.empty()) {
+        throw Refusal{fmt::format("{}: {}.",
+            generating() ? "No se generó la distribución" : "La distribución no podría generarse",
+            join(refusals, "; "))};
+    }
 }
 
 Date DistributionRun::periodEnd() const

@@ -90,6 +90,7 @@ private:
     struct MovementKey {
         std::int64_t CNSMVI;
         std::int64_t CNSMVM;
+        std::string ARTICULO; // for the progress, before the movement is read
     };
 
     // The number is taken in each movement's transaction until one is posted, so that a run that posts
@@ -98,7 +99,7 @@ private:
     {
         GLO.NRODOCTO.clear();
         for (const MovementKey& key : select()) {
-            showProgress();
+            showProgress(key);
             const auto transaction = LOGOUT(context, postingTables);
             if (!transaction)
                 return;
@@ -132,7 +133,7 @@ private:
             return;
         bool sound = true;
         for (const MovementKey& key : select()) {
-            showProgress();
+            showProgress(key);
             if (!readMovement(key))
                 continue;
             sound = succeeds([&] { return resolve() && sound && post(); });
@@ -169,17 +170,20 @@ private:
     {
         std::vector<MovementKey> keys;
         WAD(context).stream(
-            fmt::format(
-                "SELECT CNSMVI, CNSMVM FROM MVM WHERE {} AND {} AND TRANS NOT IN {} ORDER BY CNSMVI, CNSMVM",
+            fmt::format("SELECT CNSMVI, CNSMVM, ARTICULO FROM MVM WHERE {} AND {} AND TRANS NOT IN {} "
+                        "ORDER BY CNSMVI, CNSMVM",
                 movementsOfThePeriod(context), waitingMovements, excluded_),
             [&](const RowReader& row) {
-                keys.push_back({row.value(0).integer(), row.value(1).integer()});
+                keys.push_back({row.value(0).integer(), row.value(1).integer(), std::string(row.text(2))});
             });
         selected_ = std::ssize(keys);
         return keys;
     }
 
-    void showProgress() { report_.showProgress(MVM.ARTICULO, ++reached_, selected_); }
+    void showProgress(const MovementKey& movement)
+    {
+        report_.showProgress(movement.ARTICULO, ++reached_, selected_);
+    }
 
     // A statement that the database refuses, the marking's too, ends the run.
     bool succeeds(const Predicate& step)

@@ -100,7 +100,8 @@ PageSetup ReportManager::pageSetup(ReportHeader header) const
     const std::string reference = header.reference.empty() ? identity() : header.reference;
     const std::string time = header.time.empty() ? Picture("t4.").format(GLO.HORA) : header.time;
     PageSetup setup{.title = header.title,
-        .letterhead = Band{Cell(GLO.EMPRESA, "@s76").large(), std::move(header.page).width(24)}
+        // The page count is found by its text, once the pages are all there.
+        .letterhead = Band{Cell(GLO.EMPRESA, "@s76").large(), std::move(header.page).width(24).unbroken()}
                           .line({Cell(header.title).large().width(76),
                               Cell(GLO.FECHA, "d6.").prompt("Fecha :").width(24)})
                           .line({Cell("Sistema - Talmirox").width(30), Cell("Ref - " + reference).width(46),

@@ -3,6 +3,7 @@
 #include "conventions/run_file.h"
 #include "dictionary/context.h"
 #include "platform/classes/error_class.h"
+#include "platform/runtime/output_file.h"
 #include "platform/runtime/text.h"
 
 #include <filesystem>
@@ -15,7 +16,7 @@ void showLastLines(Context& context)
     constexpr std::size_t widthShown = 300;
 
     std::string text = fmt::format("No se pudo escribir el registro del proceso ({}). Sus últimas líneas:\n",
-        context.RRU.failure().message());
+        reasonOf(context.RRU.failure()));
     for (const std::string& line : context.RRU.lastLines())
         (text += '\n') += left(line, widthShown);
     context.screen.message({.text = text, .icon = MessageIcon::exclamation});
@@ -47,7 +48,8 @@ void tellRunFailure(Context& context, std::string_view notDone, const SqlError& 
 
 void logSqlError(Context& context, const SqlError& error)
 {
-    context.RRU.append(fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statement()), error.what()));
+    context.RRU.append(
+        fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statementWithValues()), error.what()));
 }
 
 void logUnbalanced(Context& context, Amount debits, Amount credits)

@@ -16,7 +16,7 @@ void showRunLog(Context& context, std::size_t sizeAtStart = 0);
 // commit was kept, and the user is told to look.
 void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error);
 
-// Appends "ERROR EN SENTENCIA SQL ", the statement and what the database said.
+// Appends "ERROR EN SENTENCIA SQL ", the statement with its values and what the database said.
 void logSqlError(Context& context, const SqlError& error);
 
 // Appends "DOCUMENTO DESCUADRADO" and the two sums.

@@ -38,7 +38,7 @@ std::unique_ptr<Transaction> LOGOUT(Context& context, const TableNames& tables)
     context.screen.message({
         .text = "Las tablas para este proceso estan siendo usadas, espere un momento y vuelva a generar",
         .caption = "No puede realizar el proceso",
-        .icon = MessageIcon::exclamation,
+        .icon = MessageIcon::information,
     });
     return nullptr;
 }

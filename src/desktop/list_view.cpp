@@ -307,6 +307,7 @@ void ListView::fitColumns()
         if (fit.setByUser)
             continue;
         int width = fit.width > 0 ? fit.width : leastWidth(column);
+        int least = std::max(fit.needed, headingWidth(column));
         for (int row = first; row < end; ++row) {
             const QModelIndex cell = model_->index(row, column);
             // Measured each time: of two texts, the one with fewer letters may well be the wider.
@@ -314,21 +315,59 @@ void ListView::fitColumns()
             const bool adorned = (state().markable && column == 0) || !model_->styleOf(cell).icon.empty();
             const int needed = fontMetrics().horizontalAdvance(text) + cellPadding + (adorned ? iconRoom : 0);
             width = std::max(width, std::min(needed, widest));
+            least = std::max(least, std::min(needed, widest));
         }
-        if (std::exchange(fit.width, width) != width)
-            setColumnWidth(column, width);
+        fit.width = width;
+        fit.needed = least;
     }
+    shareRoom();
+}
+
+void ListView::shareRoom()
+{
+    const int room = viewport()->width();
+    std::vector<int> widths;
+    int total = 0;
+    int spare = 0;
+    for (int column = 0; column < std::ssize(fits_); ++column) {
+        const ColumnFit& fit = fits_[column];
+        widths.push_back(fit.setByUser ? columnWidth(column) : fit.width);
+        total += widths.back();
+        spare += fit.setByUser ? 0 : fit.width - fit.needed;
+    }
+    // Each gives up a share of the excess in proportion to its spare room; the first ones round it up.
+    if (total > room && total - spare <= room) {
+        int excess = total - room;
+        for (int column = 0; column < std::ssize(fits_) && excess > 0; ++column) {
+            const ColumnFit& fit = fits_[column];
+            if (fit.setByUser)
+                continue;
+            const int ownSpare = fit.width - fit.needed;
+            const int cut = std::min({ownSpare, excess, (total - room) * ownSpare / spare + 1});
+            widths[column] -= cut;
+            excess -= cut;
+        }
+    }
+    for (int column = 0; column < std::ssize(fits_); ++column) {
+        ColumnFit& fit = fits_[column];
+        if (!fit.setByUser && std::exchange(fit.shown, widths[column]) != widths[column])
+            setColumnWidth(column, widths[column]);
+    }
+}
+
+int ListView::headingWidth(int column) const
+{
+    const ListColumn& declared = state().columns[column];
+    const auto sharers = std::ranges::count(state().columns, declared.group, &ListColumn::group);
+    return cellPadding +
+        std::max(fontMetrics().horizontalAdvance(qt(declared.header)),
+            fontMetrics().horizontalAdvance(qt(declared.group)) / int(sharers));
 }
 
 int ListView::leastWidth(int column) const
 {
-    const ListColumn& declared = state().columns[column];
-    const auto sharers = std::ranges::count(state().columns, declared.group, &ListColumn::group);
-    const int characters = usualLength(declared.picture);
-    return cellPadding +
-        std::max({fontMetrics().horizontalAdvance(qt(declared.header)),
-            fontMetrics().horizontalAdvance(qt(declared.group)) / int(sharers),
-            widthOfDigits(*this, characters)});
+    const int characters = usualLength(state().columns[column].picture);
+    return std::max(headingWidth(column), cellPadding + widthOfDigits(*this, characters));
 }
 
 void ListView::revealCurrent()
@@ -379,6 +418,13 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
     // The first click may have marked the row or loaded others, but it has made this one current.
     report(
         {.kind = Input::Kind::doubleClickRow, .index = row}, [this, row] { return state().current == row; });
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (isVisible())
+        shareRoom();
 }
 
 void ListView::showEvent(QShowEvent* event)

@@ -25,13 +25,18 @@ public:
 
 private:
     struct ColumnFit {
-        int width = 0;
+        int width = 0;  // for the values in sight so far, and room for the usual ones
+        int needed = 0; // for its heading and those values alone
+        int shown = 0;  // as it was last set, which the last column may stretch beyond
         bool setByUser = false;
     };
 
     int firstInSightOf(const ListState& next) const;
     void fitColumns();
+    int headingWidth(int column) const;
     int leastWidth(int column) const;
+    // When that lets them fit, the columns give up their spare room to the view's width.
+    void shareRoom();
     void revealCurrent();
     void askForMoreAtEdge();
     void reportRow(Input::Kind kind, int row);
@@ -41,6 +46,7 @@ private:
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     ListModel* model_;
     std::vector<ColumnFit> fits_;

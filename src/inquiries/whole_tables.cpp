@@ -76,10 +76,16 @@ Response SlcMCPR(Context& context)
     auto& MCP = context.file<MCPRecord>();
     MCP.clear(); // so that the list starts at its top, not at the caller's voucher
     const Columns first{{"Comprobante", MCP.COMPROBANTE, "@s20"}, {"Referencia", MCP.REFERENCIA1, "@s20"}};
+    Columns columns = sideBySide({first, numberToTotals(MCP)});
+    // Here the date stands to the right, as the amounts do.
+    for (BrowseColumn& column : columns) {
+        if (&column.field == &MCP.FECHACTABLE)
+            column.cells = column.heading = Alignment::right;
+    }
     const Listing listing{
         .caption = "Seleccion de Referencia",
         .file = MCP,
-        .columns = sideBySide({first, numberToTotals(MCP)}),
+        .columns = std::move(columns),
         .orders = {{"Por Comprobante", MCP.MCPLLAVE}},
         .buttons = spanish,
     };

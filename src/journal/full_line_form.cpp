@@ -12,8 +12,9 @@ namespace {
 
 class FullLineForm : public LineForm {
 public:
-    FullLineForm(Context& context, const MCHRecord& GRPMCH)
-        : LineForm(context, "Vorn1:FrmMCH", {"&CCosto :", "Depto :", "@s25", PABU0::BRWPRO}), GRPMCH(GRPMCH)
+    FullLineForm(Context& context, const MCHRecord& GRPMCH, std::optional<bool> roundsToUnits)
+        : LineForm(context, "Vorn1:FrmMCH", {"&CCosto :", "Depto :", "@s25", PABU0::BRWPRO}, roundsToUnits),
+          GRPMCH(GRPMCH)
     {
     }
 
@@ -143,7 +144,12 @@ private:
 
 Response FrmMCH(Context& context, const MCHRecord& GRPMCH)
 {
-    return FullLineForm(context, GRPMCH).run();
+    return FullLineForm(context, GRPMCH, {}).run();
+}
+
+Response FrmMCH(Context& context, const MCHRecord& GRPMCH, bool roundsToUnits)
+{
+    return FullLineForm(context, GRPMCH, roundsToUnits).run();
 }
 
 } // namespace vorn

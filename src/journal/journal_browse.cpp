@@ -1,6 +1,7 @@
 // The journal: the daily browse in which vouchers are entered, corrected, numbered and printed.
 #include "conventions/parameters.h"
 #include "journal/daily_browse.h"
+#include "journal/line_form.h"
 #include "journal/line_posting.h"
 #include "journal/procedures.h"
 #include "journal/supplies_grouping.h"
@@ -107,7 +108,7 @@ private:
             return insertLines();
         Response response = Response::cancelled;
         if (request == Request::change)
-            response = FrmMCH(context, MCHRecord());
+            response = FrmMCH(context, MCHRecord(), roundsToUnits_);
         else if (request == Request::remove)
             response = deleteLine();
         vouchers_.refreshCurrent();
@@ -122,7 +123,7 @@ private:
         const auto form = [&](Context&) {
             // A search may have dropped the voucher from the list when its totals changed.
             MCP = voucher;
-            return FrmMCH(context, GRPMCH);
+            return FrmMCH(context, GRPMCH, roundsToUnits_);
         };
         while (call(form, Request::insert) == Response::completed) {
             GRPMCH = MCH;
@@ -150,6 +151,8 @@ private:
     }
 
     bool reportsNumbering_ = false;
+    // "MCH:RoundMCH", read once: the lines that the journal deletes and those that its forms save are
+    // totalled by it.
     bool roundsToUnits_ = false;
     bool mayEditClosingPeriod_ = false;
     std::string format_;

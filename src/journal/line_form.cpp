@@ -9,21 +9,30 @@
 
 namespace vorn {
 
-LineForm::LineForm(Context& context, std::string identity, LineDimensions::Manner manner)
+LineForm::LineForm(
+    Context& context, std::string identity, LineDimensions::Manner manner, std::optional<bool> roundsToUnits)
     : Form(context, std::move(identity), context.file<MCHRecord>(),
           {"Adiciona Movimiento", "Cambia Movimiento"}),
-      dimensions_(*this, std::move(manner))
+      dimensions_(*this, std::move(manner)), journalRounds_(roundsToUnits)
 {
 }
 
 // The name has a line of its own: beside the entry, a long one would make the form wider than the screen.
 std::vector<Control> LineForm::accountAndName()
 {
+    // A code that the list was left without choosing stays, and is no account of the chart: it has no name.
+    Lookup accounts = lookupIn(detailAccounts(context));
+    accounts.choose = [this, choose = std::move(accounts.choose)](Field& account) {
+        const bool chosen = choose(account);
+        if (!chosen && !CUE.fetchByKey(CUE.CUELLAVE, {GLO.CIAUSR, MCH.CUENTA}))
+            LOC.NOMCUENTA.clear();
+        return chosen;
+    };
     std::vector<Control> lines;
     lines.push_back(entry(MCH.CUENTA, "&Cuenta :", "@s16")
                         .tip("Código de la Cuenta Contable")
                         .first()
-                        .lookup(lookupIn(detailAccounts(context)), "?CallLookup")
+                        .lookup(std::move(accounts), "?CallLookup")
                         .onAccept([this] { takeAccount(); }));
     lines.push_back(display(LOC.NOMCUENTA));
     return lines;
@@ -89,7 +98,7 @@ bool LineForm::prepare()
     if (request() != Request::view && !periodTakesWork(*this, period))
         return false;
     Form::prepare();
-    roundsToUnits_ = isOn(context, parameters::roundMCH);
+    roundsToUnits_ = journalRounds_.value_or(isOn(context, parameters::roundMCH));
     if (MCH.TABLA.blank() && (request() == Request::insert || request() == Request::change))
         takeHeaderReferences();
     setUpAccount();

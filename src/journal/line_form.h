@@ -5,11 +5,16 @@
 #include "journal/line_dimensions.h"
 #include "journal/line_withholding.h"
 
+#include <optional>
+
 namespace vorn {
 
 class LineForm : public Form {
 protected:
-    LineForm(Context& context, std::string identity, LineDimensions::Manner manner);
+    // `roundsToUnits` is the journal's "MCH:RoundMCH", when a journal opens the form; otherwise the form
+    // reads it when it starts.
+    LineForm(Context& context, std::string identity, LineDimensions::Manner manner,
+        std::optional<bool> roundsToUnits = {});
 
     std::vector<Control> accountAndName();
     Control sideList(std::string prompt);
@@ -28,7 +33,7 @@ protected:
     File<MCHRecord>& MCH = useTable();
     File<MCPRecord>& MCP = useTable();
     File<CUERecord>& CUE = useTable();
-    // "MCH:RoundMCH", read when the form starts.
+    // "MCH:RoundMCH", the journal's or read when the form starts.
     bool roundsToUnits_ = false;
     LineWithholding withholding_{*this, roundsToUnits_};
     LineDimensions dimensions_;
@@ -47,6 +52,11 @@ private:
 
     Locals LOC;
     const MCHRecord MCHANTERIOR = MCH;
+    const std::optional<bool> journalRounds_;
 };
+
+// FrmMCH as a journal opens it: with the "MCH:RoundMCH" that the journal read when it started, so that all
+// its vouchers are totalled alike however the setting changes meanwhile.
+Response FrmMCH(Context& context, const MCHRecord& GRPMCH, bool roundsToUnits);
 
 } // namespace vorn

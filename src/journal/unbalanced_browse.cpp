@@ -1,6 +1,7 @@
 // The vouchers of a period that do not balance, listed to be corrected.
 #include "conventions/carriers.h"
 #include "conventions/parameters.h"
+#include "journal/line_form.h"
 #include "journal/procedures.h"
 #include "journal/voucher_browse.h"
 #include "platform/runtime/text.h"
@@ -79,6 +80,7 @@ private:
     {
         period_.clear();
         mayEditClosingPeriod_ = isOn(context, parameters::editarMes13);
+        roundsToUnits_ = isOn(context, parameters::roundMCH);
         return true;
     }
 
@@ -167,7 +169,7 @@ private:
     Response updateLine(Request request)
     {
         const Response response =
-            dispatch([this](Context&) { return FrmMCH(context, MCHRecord()); }, request);
+            dispatch([this](Context&) { return FrmMCH(context, MCHRecord(), roundsToUnits_); }, request);
         if (response == Response::completed)
             vouchers_.refreshCurrent();
         return response;
@@ -185,6 +187,8 @@ private:
 
     Shown SUMS;
     bool mayEditClosingPeriod_ = false;
+    // "MCH:RoundMCH", read once for all the forms that the window opens.
+    bool roundsToUnits_ = false;
     // By voucher, those that the lines leave out of balance and whose headers have not been put right.
     std::map<std::string, Sums> unbalanced_;
 };

@@ -26,18 +26,23 @@ std::string takeVoucherNumber(Context& context, std::string_view type, const Led
     return number;
 }
 
-bool takesLines(Context& context, std::string_view account)
+std::string whyNoLinesOn(Context& context, std::string_view account)
 {
     auto& CUE = context.file<CUERecord>();
-    std::string_view why;
+    std::string why;
     if (!CUE.fetchByKey(CUE.CUELLAVE, {context.GLO.CIAUSR, account}))
-        why = "NO EXISTE";
+        why = "no existe";
     else if (!equalsIgnoringCase(CUE.TIPO, "Detalle"))
-        why = "NO ES DE DETALLE";
+        why = "no es de detalle";
     else
-        return true;
-    context.RRU.append(fmt::format("CUENTA {} {}", account, why));
-    return false;
+        return why;
+    context.RRU.append(fmt::format("CUENTA {} {}", account, upper(why)));
+    return why;
+}
+
+bool takesLines(Context& context, std::string_view account)
+{
+    return whyNoLinesOn(context, account).empty();
 }
 
 void startHeader(Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number)

@@ -14,6 +14,8 @@ std::string takeVoucherNumber(Context& context, std::string_view type, const Led
 // Whether the user's company has the account in its chart, as one that takes lines. When not, the run log
 // says which and why.
 bool takesLines(Context& context, std::string_view account);
+// The same, answering why not for a message ("no existe", "no es de detalle"); empty when it does.
+std::string whyNoLinesOn(Context& context, std::string_view account);
 
 // A header of this user and moment, as yet without id, date or lines, in the buffer of MCP.
 void startHeader(

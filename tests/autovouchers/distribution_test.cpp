@@ -362,6 +362,7 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
             true},
         {byConcept(), "FROM MLQ", "ERROR EN QUERY TABLA MLQ SELECT", false},
         {byConcept(), "INTO MCH", " (MCH) ERROR YA EXISTE MOVIMIENTO AJ DE LA CUENTA 513530", true},
+        {byProcess(), "INTO MCP", "VALUES ('01', '202503512010300811027654ARRIENDONC', 'NC', ", true},
         {byConcept(), "COMMIT", "disk I/O error", true},
         {with(byProcess(), &DTORecord::PROCESO, "XX"), "", "PROCESO DE DISTRIBUCIÒN XX NO ENCONTRADO", false},
         {with(byProcess(), &DTORecord::COMPROBANTE, "XX"), "", "NO SE CREO DOCUMENTO PARA EL COMPROBANTE XX",
@@ -396,25 +397,54 @@ TEST_P(Distribution, APercentageIsRoundedOnceToTheCent)
 
 TEST_P(Distribution, ATargetThatTakesNoLinesWritesNothingAndIsLogged)
 {
+    DTORecord verifying = byProcess();
+    verifying.TP_RPT = "V";
     const struct {
         const char* change;
         DTORecord DTO;
         const char* logged;
+        const char* says;
     } cases[] = {
-        {"UPDATE PDRI SET CUENTA = '5195' WHERE DATO = '200'", byProcess(), "CUENTA 5195 NO ES DE DETALLE"},
-        {"UPDATE PDRI SET CUENTA = '999999' WHERE DATO = '100'", byProcess(), "CUENTA 999999 NO EXISTE"},
-        {"UPDATE CPSRT SET SUSTITUTA = '5195'", byConcept(), "CUENTA 5195 NO ES DE DETALLE"},
+        {"UPDATE PDRI SET CUENTA = '5195' WHERE DATO = '200'", byProcess(), "CUENTA 5195 NO ES DE DETALLE",
+            "No se generó la distribución: la cuenta 5195 no es de detalle."},
+        {"UPDATE PDRI SET CUENTA = '999999' WHERE DATO = '100'", byProcess(), "CUENTA 999999 NO EXISTE",
+            "No se generó la distribución: la cuenta 999999 no existe."},
+        {"UPDATE PDRI SET CUENTA = CASE DATO WHEN '100' THEN '999999' ELSE '5195' END", verifying,
+            "CUENTA 999999 NO EXISTE",
+            "La distribución no podría generarse: la cuenta 5195 no es de detalle; la cuenta 999999 no "
+            "existe."},
+        {"UPDATE CPSRT SET SUSTITUTA = '5195'", byConcept(), "CUENTA 5195 NO ES DE DETALLE",
+            "No se generó la distribución: la cuenta 5195 no es de detalle."},
     };
     const Texts before = books();
-    for (const auto& [change, DTO, logged] : cases) {
+    for (const auto& [change, DTO, logged, says] : cases) {
         SCOPED_TRACE(change);
         db.execute(change);
         const Outcome outcome = run(DTO);
+        EXPECT_EQ(outcome.message, says);
         EXPECT_THAT(outcome.log, HasSubstr(logged));
         EXPECT_EQ(books(), before);
         db.execute("UPDATE PDRI SET CUENTA = '519595' WHERE DATO IN ('100', '200')");
         db.execute("UPDATE CPSRT SET SUSTITUTA = '613505'");
     }
+}
+
+TEST_P(Distribution, ALogThatCannotBeWrittenIsToldWithItsLastLines)
+{
+    DTORecord DTO = byProcess();
+    DTO.PROCESO = "XX";
+    user.start([DTO](Context& context) { return RptMCHPDR(context, DTO); });
+    user.choose("?WEX:DESTINO", "Archivo");
+    user.type("?WEX:TMPFILE", user.path("report"));
+    const std::string temporary = std::getenv("TMPDIR");
+    setenv("TMPDIR", user.path("ninguna").c_str(), 1);
+    user.press("?OK");
+    setenv("TMPDIR", temporary.c_str(), 1);
+    EXPECT_EQ(user.answer(),
+        "No se pudo escribir el registro del proceso (No hay ningún fichero o directorio con ese nombre). "
+        "Sus "
+        "últimas líneas:\n\nPROCESO DE DISTRIBUCIÒN XX NO ENCONTRADO");
+    user.press("?CLOSE");
 }
 
 TEST_P(Distribution, AFailedCommitIsToldBeforeTheLogAndThePages)

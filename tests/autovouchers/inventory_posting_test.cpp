@@ -202,6 +202,29 @@ TEST_P(InventoryPosting, APostingWhoseCommitFailsSaysSoFirstAndWritesNothing)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+TEST_P(InventoryPosting, TheProgressNamesTheMovementAtHand)
+{
+    // Each movement has a transaction of its own, with others inside it. The second is CAFE's, the first
+    // ARROZ's.
+    user.watch = [depth = 0, movements = 0](std::string_view statement) mutable {
+        if (statement == "BEGIN" && depth++ == 0 && ++movements == 2)
+            throw SqlError(SqlError::Kind::busy, "5", "database is locked", "BEGIN");
+        if (statement == "COMMIT")
+            --depth;
+    };
+    prepare(user, 3);
+    user.press("?OkButton");
+    sendReportTo(user, "Disco");
+    EXPECT_THAT(user.message(), StartsWith("Las tablas para este proceso estan siendo usadas"));
+    EXPECT_EQ(user.text("?PROGRESS:USERSTRING"), "CAFE");
+    EXPECT_EQ(user.text("?PROGRESS:PCTTEXT"), "33 %");
+    user.answer();
+    user.watch = {};
+    user.press("?PRINT");
+    EXPECT_THAT(postedMovements(), ElementsAre("1"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, AMovementThatAnotherRunTookMeanwhileIsNotPostedAgain)
 {
     // The first transaction is the first movement's: the selection has been made by then.

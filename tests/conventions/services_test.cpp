@@ -73,6 +73,7 @@ TEST_P(Conventions, ARunThatCannotHaveTheBooksSaysSo)
     }
     EXPECT_NE(LOGOUT(context), nullptr);
     EXPECT_THAT(screen.messages, ElementsAre(StartsWith("Las tablas para este proceso estan siendo usadas")));
+    EXPECT_THAT(screen.icons, ElementsAre(MessageIcon::information));
 }
 
 TEST_P(Conventions, TheRunLogIsShownOnlyWhenItHasGrownAndIsPrivateToItsContext)

@@ -3,6 +3,7 @@
 #include "desktop/window_stack.h"
 #include "drive/driver.h"
 
+#include <QScrollBar>
 #include <QTableView>
 
 #include <gmock/gmock.h>
@@ -36,6 +37,46 @@ TEST(Columns, WidenForTheWiderOfTwoTextsOfTheSameLength)
     const auto* list = stack->top()->findChild<QTableView*>();
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
     driver.keys("{Escape}");
+}
+
+// A list of many codes is as wide as the largest window, and its columns make do with less than the room that
+// they keep for longer codes rather than scroll a few pixels.
+TEST(Columns, GiveUpTheirSpareRoomRatherThanScroll)
+{
+    needQtApplication();
+    for (const int count : {16, 60}) {
+        std::vector<ListColumn> columns;
+        Texts cells;
+        for (int column = 0; column < count; ++column) {
+            columns.push_back({"Código " + std::to_string(column), "", "@s16"});
+            cells.push_back("1");
+        }
+        auto rows = std::make_shared<ListRows>();
+        rows->push_back(std::make_shared<ListRow>(ListRow{{cells.begin(), cells.end()}}));
+
+        Desktop desktop;
+        const auto stack = desktop.start([&](Screen& screen) {
+            WindowState window{.id = 1,
+                .focus = 2,
+                .root = {.id = 1,
+                    .children = {{.kind = ControlKind::list,
+                        .id = 2,
+                        .list = ListState{.columns = columns, .rows = rows, .current = 0}}}}};
+            while (screen.wait(window).key.code != Keystroke::Code::escape) {
+            }
+        });
+        Driver driver(stack);
+        const auto* list = stack->top()->findChild<QTableView*>();
+        int total = 0;
+        for (int column = 0; column < count; ++column) {
+            const int heading =
+                list->fontMetrics().horizontalAdvance(QString::fromStdString(columns[column].header));
+            EXPECT_GT(list->columnWidth(column), heading) << column;
+            total += list->columnWidth(column);
+        }
+        EXPECT_EQ(list->horizontalScrollBar()->isVisible(), count == 60) << total;
+        driver.keys("{Escape}");
+    }
 }
 
 } // namespace

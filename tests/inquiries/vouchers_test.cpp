@@ -89,6 +89,16 @@ TEST_P(VoucherInquiries, AlignTheirColumnsAsEachIsDeclared)
         EXPECT_EQ(cell.alignment, side) << header;
         EXPECT_EQ(cell.headingAlignment, side) << header;
     }
+
+    // The list of references puts its date to the right too.
+    user.key("Escape");
+    open("SlcMCPR");
+    for (const auto& [header, side] :
+        {std::pair("Referencia", "left"), {"Fecha Ctable", "right"}, {"Total Credito", "right"}}) {
+        const CellSight cell = user.cell("?BROWSE:1", 1, header);
+        EXPECT_EQ(cell.alignment, side) << header;
+        EXPECT_EQ(cell.headingAlignment, side) << header;
+    }
 }
 
 TEST_P(VoucherInquiries, ADocumentSearchTakesItsTextLiterallyAndOutlastsThePeriod)

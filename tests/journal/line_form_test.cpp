@@ -36,11 +36,14 @@ TEST_P(LineForm, OnlyADetailAccountTakesALine)
     EXPECT_EQ(user.answer(), "Cuenta debe ser de Detalle");
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
 
+    // The name follows the code, also when no account of that code is chosen.
+    EXPECT_NE(user.text("?LOC:NOMCUENTA"), "");
     fillLine(user, {{"CUENTA", "1110x"}});
     EXPECT_EQ(user.caption(), "Cuentas de Detalle");
     user.key("Escape");
     EXPECT_EQ(user.focus(), "?MCH:CUENTA");
     EXPECT_EQ(user.text("?MCH:CUENTA"), "1110x");
+    EXPECT_EQ(user.text("?LOC:NOMCUENTA"), "");
     user.key("F4");
     user.keys("energía{Enter}");
     EXPECT_EQ(user.text("?MCH:CUENTA"), "513530");
@@ -101,12 +104,12 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
     openNewLine();
     fillLine(user, {{"CUENTA", "236530"}, {"VALORBASE", "1345000"}});
     EXPECT_EQ(user.answer(), "Valor de la Base Por Debajo del Minimo");
-    EXPECT_EQ(user.text("?MCH:VALOR"), "47,075.00");
     user.key("Escape");
-    // The rounding is the one in force when the form opened.
+    // The rounding is the one in force when the journal opened.
     for (const auto& [rounding, rate, base, amountShown, baseShown] : cases) {
+        user.key("Escape");
         setParameter("MCH:RoundMCH", rounding);
-        user.press("?Insert");
+        openNewLine();
         setParameter("MCH:RoundMCH", *rounding == '0' ? "1" : "0");
         fillLine(user,
             {{"CUENTA", "236530"}, {"VALORBASE", "3000000"}, {"PORCENTAJE", rate}, {"VALORBASE", base}});
@@ -119,8 +122,9 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
         user.key("Escape");
     }
 
+    user.key("Escape");
     setParameter("MCH:RoundMCH", "0");
-    user.press("?Insert");
+    openNewLine();
     fillLine(user,
         {{"CUENTA", "236530"}, {"VALORBASE", "3000000"}, {"PORCENTAJE", "2.5"}, {"VALORBASE", "1999980"}});
     user.press("?Button17");
@@ -136,21 +140,30 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
         ElementsAre("80000|SERV|1999980|4", "80000||0|0"));
 }
 
-// So are the totals that its save writes.
-TEST_P(LineForm, TheVoucherIsTotalledAsTheFormThatSavedTheLineWasOpened)
+// So are the totals of the lines that its forms save and of those that it deletes.
+TEST_P(LineForm, TheVoucherIsTotalledAsTheJournalWasOpened)
 {
-    const std::string totals = "SELECT TOTALDEBITO FROM MCP WHERE MES = '05'";
+    const std::string totals = "SELECT TOTALDEBITO FROM MCP WHERE MES = '05' AND TOTALDEBITO > 0";
     openNewLine();
     setParameter("MCH:RoundMCH", "1");
-    fillLine(user, {{"CUENTA", "110505"}, {"VALOR", "10.60"}});
+    fillLine(user, {{"CUENTA", "110505"}, {"VALOR", "500.35"}});
     user.press("?OK");
-    EXPECT_THAT(rows(totals), ElementsAre("10.6"));
-    setParameter("MCH:RoundMCH", "0");
-    fillLine(user, {{"VALOR", "0.70"}});
+    fillLine(user, {{"VALOR", "100.25"}});
     user.press("?OK");
     user.key("Escape");
-    EXPECT_THAT(rows(totals), ElementsAre("11"));
-    setParameter("MCH:RoundMCH", "1");
+    EXPECT_THAT(rows(totals), ElementsAre("600.6"));
+    user.press("?Delete");
+    user.answer("Yes");
+    EXPECT_THAT(rows(totals), ElementsAre("500.35"));
+
+    user.key("Escape");
+    openPeriod(user, 5);
+    user.key("End");
+    user.press("?Insert");
+    fillLine(user, {{"CUENTA", "110505"}, {"VALOR", "100.25"}});
+    user.press("?OK");
+    user.key("Escape");
+    EXPECT_THAT(rows(totals), ElementsAre("601"));
 }
 
 TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)

@@ -249,6 +249,33 @@ TEST_P(Transactions, AFailedStatementOrBatchChangesNothingAndSpoilsNothing)
     EXPECT_THAT(storedIds(), ElementsAre(1, 2));
 }
 
+// A log shows the values of the set that was refused, not its marks.
+TEST_P(Transactions, ARefusedStatementKnowsItsValues)
+{
+    const auto refusal = [](const std::function<void()>& statement) {
+        try {
+            statement();
+        } catch (const SqlError& error) {
+            return error.statementWithValues();
+        }
+        return std::string("nothing refused");
+    };
+    const std::string insert = "INSERT INTO ENTRY (COMPANY, ID, NOTE) VALUES ('?', ?, ?)";
+    EXPECT_EQ(refusal([&] {
+        db.executeMany(insert, {{7, "a"}, {8, "O'Hara ?"}, {7, "b"}});
+    }),
+        "INSERT INTO ENTRY (COMPANY, ID, NOTE) VALUES ('?', 7, 'b')");
+
+    Transaction transaction(db, "01", 1s);
+    db.execute(insert, {1, ""});
+    EXPECT_EQ(refusal([&] {
+        db.execute(insert, {1, "O'Hara ?"});
+    }),
+        "INSERT INTO ENTRY (COMPANY, ID, NOTE) VALUES ('?', 1, 'O''Hara ?')");
+    EXPECT_EQ(refusal([&] { db.query("SELECT \"?\", NOTHING_LIKE_IT FROM ENTRY WHERE ID > ?", {-2}); }),
+        "SELECT \"?\", NOTHING_LIKE_IT FROM ENTRY WHERE ID > (-2)");
+}
+
 TEST_P(Transactions, ARefusedCommitThrowsAndKeepsNothing)
 {
     if (GetParam() == Engine::sqlite)

@@ -124,6 +124,18 @@ TEST_P(Reports, TheDialogsSettingsReachThePages)
     EXPECT_THAT(
         outputOf("pdffonts " + user.path("r")), AllOf(HasSubstr("Italic"), Not(HasSubstr("LiberationSans"))));
     EXPECT_THAT(outputOf("pdfimages -list " + user.path("r")), HasSubstr(" image "));
+
+    // Without a printer, the PDF that takes its place has the copies too.
+    startReport(1);
+    user.type("?WEX:NCOPIAS", "2");
+    user.choose("?WEX:DESTINO", "Impresora");
+    user.press("?OK");
+    user.press("?PRINT");
+    user.answer("Yes");
+    user.type("?ARCHIVO", user.path("sin impresora.pdf"));
+    user.press("?OK");
+    user.answer();
+    EXPECT_THAT(outputOf("pdfinfo '" + user.path("sin impresora.pdf") + "'"), ContainsRegex("Pages: +2\n"));
 }
 
 TEST_P(Reports, ArchivoHoldsALineForEachRowPrinted)
@@ -315,6 +327,49 @@ TEST_P(Reports, EveryRecordIsTakenOnceAndThePagesAreCounted)
     const std::string ofAll = user.text("?PAGECOUNT");
     user.press("?PRINT");
     EXPECT_THAT(textOfPdf(user.path("r")), AllOf(HasSubstr("Pagina 2 " + ofAll), Not(HasSubstr("xxx"))));
+}
+
+// However large the type, and whatever stands beside it, the count stays one text that takes its figures.
+TEST_P(Reports, EveryPageGivesItsNumberInAnyFontTheDialogOffers)
+{
+    std::vector<Row> parties;
+    for (int code = 1000; code < 1080; ++code)
+        parties.push_back({std::to_string(code)});
+    add("PRO", "CODIGO", parties);
+    user.start([](Context& context) { return ThirdPartyReport(context).run(); });
+    user.shot(user.path("logo.png"));
+    user.key("Escape");
+
+    const struct {
+        const char* typeface;
+        const char* size;
+        const char* style;
+        bool logo;
+    } cases[] = {
+        {"Arial", "16", "Normal", false},
+        {"Arial", "12", "Negrita", false},
+        {"Courier New", "9", "Normal", true},
+        {"Courier New", "16", "Negrita cursiva", true},
+        {"Times New Roman", "16", "Cursiva", false},
+    };
+    for (const auto& [typeface, size, style, logo] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}{}", typeface, size, style, logo ? " with a logo" : ""));
+        user.start([](Context& context) { return ThirdPartyReport(context).run(); });
+        user.type("?WEX:LOGO", logo ? user.path("logo.png") : "");
+        if (!user.checked("?WEX:SLCFONT"))
+            user.press("?WEX:SLCFONT");
+        user.choose("?WEX:TYPEFACE", typeface);
+        user.type("?WEX:FONTSIZE", size);
+        user.choose("?WEX:FONTSTYLE", style);
+        sendTo("Disco");
+        const std::string count = user.text("?PAGECOUNT").substr(3);
+        user.press("?PRINT");
+
+        const std::string pages = textOfPdf(user.path("r"));
+        EXPECT_THAT(pages, Not(HasSubstr("xxx")));
+        for (const std::string& page : Texts{"1", "2", count})
+            EXPECT_THAT(pages, HasSubstr(fmt::format("Pagina {} de {}\n", page, count)));
+    }
 }
 
 TEST_P(Reports, CancellingStopsBeforeTheNextRecordAndShowsNoPreview)

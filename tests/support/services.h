@@ -16,7 +16,11 @@ namespace vorn {
 // Keeps the messages, and answers OK to them. Anything else is a fault of the service.
 class MessagesOnly final : public Screen {
 public:
-    Button message(const Message& message) override { return messages.push_back(message.text), Button::ok; }
+    Button message(const Message& message) override
+    {
+        icons.push_back(message.icon);
+        return messages.push_back(message.text), Button::ok;
+    }
 
     void show(const WindowState&) override { refuse(); }
     Input wait(const WindowState&) override { refuse(); }
@@ -27,6 +31,7 @@ public:
     void copyToClipboard(const std::string&) override { refuse(); }
 
     std::vector<std::string> messages;
+    std::vector<MessageIcon> icons;
 
 private:
     [[noreturn]] static void refuse() { throw std::logic_error("a service used the screen"); }

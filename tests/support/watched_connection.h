@@ -27,7 +27,7 @@ public:
 
     std::int64_t execute(std::string_view statement, const Parameters& parameters = {}) override
     {
-        watch(statement, parameters);
+        see(statement, parameters);
         return overhear([&] { return real_.execute(statement, parameters); });
     }
 
@@ -48,7 +48,7 @@ public:
     void stream(std::string_view statement, const Parameters& parameters,
         const std::function<void(const RowReader&)>& take) override
     {
-        watch(statement, parameters);
+        see(statement, parameters);
         overhear([&] { real_.stream(statement, parameters, take); });
     }
 
@@ -69,6 +69,16 @@ public:
     std::string role() const override { return real_.role(); }
 
 private:
+    // A refusal of the watch's names the values, as the database's do.
+    void see(std::string_view statement, const Parameters& parameters)
+    {
+        try {
+            watch(statement, parameters);
+        } catch (const SqlError& refusal) {
+            throw refusal.values().empty() ? refusal.withValues(parameters) : refusal;
+        }
+    }
+
     template <class Statement>
     std::invoke_result_t<Statement> overhear(const Statement& statement)
     {

@@ -22,11 +22,11 @@ std::vector<Item> zoomItems()
     return items;
 }
 
-// Asks where the pages go, and writes them there.
+// Asks where the pages go, and writes them there as often as the printer would have printed them.
 class PdfFileWindow : public WindowManager {
 public:
-    PdfFileWindow(RuntimeContext& context, const Document& document)
-        : WindowManager(context, "PdfFileWindow"), document_(document)
+    PdfFileWindow(RuntimeContext& context, const Document& document, int copies)
+        : WindowManager(context, "PdfFileWindow"), document_(document), copies_(copies)
     {
         std::string name = document.title.empty() ? "Reporte" : document.title;
         std::ranges::replace(name, '/', '-');
@@ -52,7 +52,7 @@ private:
         if (std::error_code unreadable; std::filesystem::exists(file(), unreadable) && !mayReplace())
             return false;
         try {
-            writePdf(document_, file());
+            writePdf(document_, file(), copies_);
             return true;
         } catch (const OutputError& error) {
             refuseField(control("?ARCHIVO"), error.what(), "Guardar en PDF", MessageIcon::exclamation);
@@ -68,6 +68,7 @@ private:
     }
 
     const Document& document_;
+    const int copies_;
     Locals LOC;
 };
 
@@ -166,7 +167,7 @@ bool PrintPreviewClass::offerPdf()
             MessageIcon::question, {Button::yes, Button::no}});
     if (answer != Button::yes)
         return false;
-    PdfFileWindow saving(runtime(), *document_);
+    PdfFileWindow saving(runtime(), *document_, target_.copies);
     if (saving.run() != Response::completed)
         return false;
     message("Las páginas quedaron en " + saving.file(), "Imprimir", MessageIcon::information);

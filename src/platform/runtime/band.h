@@ -43,6 +43,8 @@ public:
     Cell centred() && { return alignment_ = Alignment::centre, std::move(*this); }
     Cell bold() && { return bold_ = true, std::move(*this); }
     Cell large() && { return large_ = bold_ = true, std::move(*this); }
+    // On one line, set smaller where it would not fit: for a text that is found again once printed.
+    Cell unbroken() && { return unbroken_ = true, std::move(*this); }
 
 private:
     friend class Band;
@@ -56,6 +58,7 @@ private:
     Alignment alignment_ = Alignment::left;
     bool bold_ = false;
     bool large_ = false;
+    bool unbroken_ = false;
     bool pageNumber_ = false;
 };
 

@@ -11,6 +11,13 @@ OutputError::OutputError(const std::string& path, const std::string& reason)
 {
 }
 
+std::string reasonOf(std::error_code error)
+{
+    if (error.category() != std::generic_category() && error.category() != std::system_category())
+        return error.message();
+    return qt_error_string(error.value()).toStdString();
+}
+
 void writeFile(const std::string& path, std::string_view contents)
 {
     QSaveFile file(QString::fromStdString(path));

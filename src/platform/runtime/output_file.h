@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace vorn {
 
@@ -11,6 +12,9 @@ class OutputError : public std::runtime_error {
 public:
     OutputError(const std::string& path, const std::string& reason);
 };
+
+// Why a file could not be written or read, in the words that the messages about files use.
+std::string reasonOf(std::error_code error);
 
 // Replaces the file with all of `contents`, or throws OutputError and leaves it as it was.
 void writeFile(const std::string& path, std::string_view contents);

@@ -138,7 +138,7 @@ void Report::composeLine(Strip& strip, const Band::Line& line, int left, bool bo
         const std::string text = shown(cell);
 
         int baseline = top + tallest;
-        for (const auto& piece : (isBold ? bold_ : regular_).fit(text, size, width)) {
+        for (const auto& piece : (isBold ? bold_ : regular_).fit(text, size, width, !cell.unbroken_)) {
             const int indent = (width - piece.width) * static_cast<int>(cell.alignment_) / 2;
             const auto kind = isBold ? Mark::Kind::boldText : Mark::Kind::text;
             strip.drawing.add(mark(kind, x + indent, baseline, piece.width, piece.size), piece.text);

@@ -7,10 +7,11 @@
 
 namespace vorn {
 
-std::vector<TextFitter::Piece> TextFitter::fit(std::string_view text, int size, int width)
+std::vector<TextFitter::Piece> TextFitter::fit(std::string_view text, int size, int width, bool breaks)
 {
     const auto wordEnd = [&](std::size_t from) {
-        return std::min(text.find(' ', text.find_first_not_of(' ', from)), text.size());
+        return breaks ? std::min(text.find(' ', text.find_first_not_of(' ', from)), text.size())
+                      : text.size();
     };
 
     std::vector<Piece> pieces;

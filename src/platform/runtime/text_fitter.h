@@ -17,8 +17,9 @@ public:
 
     TextFitter(Typeface typeface, bool bold) : typeface_(std::move(typeface)), bold_(bold) {}
 
-    // The lines of a text, broken at blanks. A word that is too long by itself gets a smaller size.
-    std::vector<Piece> fit(std::string_view text, int size, int width);
+    // The lines of a text, broken at blanks unless `breaks` is false. A word, or an unbroken text, that is
+    // too long by itself gets a smaller size.
+    std::vector<Piece> fit(std::string_view text, int size, int width, bool breaks = true);
 
 private:
     // At a size of 1.

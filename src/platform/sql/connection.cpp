@@ -29,6 +29,34 @@ SqlError::SqlError(Kind kind, std::string code, const std::string& text, std::st
 {
 }
 
+SqlError SqlError::withValues(Parameters values) const
+{
+    SqlError error = *this;
+    error.values_ = std::move(values);
+    return error;
+}
+
+// A ? inside a quoted text or name is no parameter.
+std::string SqlError::statementWithValues() const
+{
+    if (values_.empty())
+        return statement_;
+    std::string shown;
+    std::size_t next = 0;
+    char quote = 0;
+    for (const char character : statement_) {
+        if (quote)
+            quote = character == quote ? 0 : quote;
+        else if (character == '\'' || character == '"')
+            quote = character;
+        if (character == '?' && !quote && next < values_.size())
+            shown += sqlLiteral(values_[next++]);
+        else
+            shown += character;
+    }
+    return shown;
+}
+
 void Connection::executeEach(std::string_view statement, std::size_t count, const NextParameters& next)
 {
     std::vector<Parameters> batch;

@@ -13,6 +13,9 @@ namespace vorn {
 
 class Dialect;
 
+using Row = std::vector<Value>;
+using Parameters = std::vector<Value>;
+
 // Whatever the database refuses. `what()` is the engine's own text.
 class SqlError : public std::runtime_error {
 public:
@@ -23,15 +26,18 @@ public:
     Kind kind() const { return kind_; }
     const std::string& code() const { return code_; }
     const std::string& statement() const { return statement_; }
+    // The parameters of the statement, or of the one set of a batch that was refused, where they are known.
+    const Parameters& values() const { return values_; }
+    SqlError withValues(Parameters values) const;
+    // The statement with the literals of its values where it has a ? for them, for a log to show.
+    std::string statementWithValues() const;
 
 private:
     Kind kind_;
     std::string code_;
     std::string statement_;
+    Parameters values_;
 };
-
-using Row = std::vector<Value>;
-using Parameters = std::vector<Value>;
 
 // One row of a result while it is being read; what it answers lasts until the next row. Dates are read with
 // `value`, since each engine spells them in its own way.

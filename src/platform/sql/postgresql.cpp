@@ -220,6 +220,7 @@ private:
     // What the server has answered so far to one trip's commands. The first failure is the one that counts.
     struct Outcome {
         std::string_view statement;
+        const Parameters* values = nullptr; // of the execution whose answer is being read
         std::int64_t rowsChanged = 0;
         std::exception_ptr refusal;
         std::exception_ptr readerFailure;
@@ -335,10 +336,15 @@ private:
             receive(outcome);
         if (guarded)
             receive(outcome);
+        // A single statement that cannot be prepared is still told with its values.
+        outcome.values = batch.size() == 1 ? &batch.front() : nullptr;
         if (isNew && receive(outcome))
             prepared_.emplace(std::move(signature), name);
-        for (std::size_t count = 0; count < batch.size(); ++count)
+        for (const Parameters& parameters : batch) {
+            outcome.values = &parameters;
             receive(outcome, take);
+        }
+        outcome.values = nullptr;
         if (guarded)
             receive(outcome);
         endTrip(outcome);
@@ -411,8 +417,11 @@ private:
 
     void noteRefusal(const PGresult* result, Outcome& outcome) const
     {
-        if (!outcome.refusal)
-            outcome.refusal = std::make_exception_ptr(errorOf(result, outcome.statement));
+        if (outcome.refusal)
+            return;
+        const SqlError error = errorOf(result, outcome.statement);
+        outcome.refusal = std::make_exception_ptr(
+            outcome.values && !outcome.values->empty() ? error.withValues(*outcome.values) : error);
     }
 
     void endTrip(Outcome& outcome)

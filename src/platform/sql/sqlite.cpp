@@ -237,7 +237,13 @@ public:
         const std::function<void(const RowReader&)>& take) override
     {
         requireTransactionIntact();
-        run(prepared(statement), parameters, take);
+        sqlite3_stmt* compiled = nullptr;
+        try {
+            compiled = prepared(statement);
+        } catch (const SqlError& error) {
+            throw error.withValues(parameters);
+        }
+        run(compiled, parameters, take);
     }
 
     const Dialect& dialect() const override { return dialect_; }
@@ -320,10 +326,20 @@ private:
         const Statement resetAtEnd(statement, sqlite3_reset);
         int position = 0;
         for (const Value& parameter : parameters)
-            check(bindParameter(statement, ++position, parameter), text);
+            check(bindParameter(statement, ++position, parameter), text, parameters);
         const SqliteRow row(statement);
-        while (check(sqlite3_step(statement), text) == SQLITE_ROW)
+        while (check(sqlite3_step(statement), text, parameters) == SQLITE_ROW)
             take(row);
+    }
+
+    // The statement's, not those of another that the reader of its rows may run.
+    int check(int code, std::string_view statement, const Parameters& parameters) const
+    {
+        try {
+            return check(code, statement);
+        } catch (const SqlError& error) {
+            throw error.withValues(parameters);
+        }
     }
 
     int check(int code, std::string_view statement) const
