@@ -8,13 +8,25 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 namespace vorn {
 namespace {
 
 using namespace testing;
 
+// Those that leave sound books; the rebuilds' own tests see to next January after those that mend.
+std::vector<Operation> onSoundBooks()
+{
+    std::vector<Operation> operations;
+    std::ranges::copy_if(writingOperations(), std::back_inserter(operations),
+        [](const Operation& operation) { return !operation.mends; });
+    return operations;
+}
+
 class NextJanuary : public TestWithParam<EngineAndOperation> {};
-VORN_FOR_EVERY_OPERATION(NextJanuary, Engine::sqlite, Engine::postgresql);
+INSTANTIATE_TEST_SUITE_P(
+    , NextJanuary, Combine(Values(Engine::sqlite, Engine::postgresql), ValuesIn(onSoundBooks())), caseName);
 
 TEST_P(NextJanuary, MovesWithTheOperationAndARebuildAfterwardsChangesNoRow)
 {
@@ -25,8 +37,7 @@ TEST_P(NextJanuary, MovesWithTheOperationAndARebuildAfterwardsChangesNoRow)
     loadBooks(*db, sampleFolder());
     for (const std::string& statement : operation.arrangement)
         db->execute(statement);
-    if (!audit(*db).empty())
-        GTEST_SKIP() << "its arrangement damages the books for it to mend";
+    ASSERT_THAT(audit(*db), IsEmpty());
 
     User user(database);
     Clerk clerk([&](const std::string& command) { return user.obey(command); });

@@ -57,7 +57,8 @@ std::vector<Operation> reprocessingOperations()
             .approach = rebuildFrom(1) + Texts{"row ?List1 1", "row ?List1 12"},
             .act = {"press ?Button3"},
             .success = "Proceso Terminado",
-            .piecewise = true};
+            .piecewise = true,
+            .mends = true};
     };
     return {
         rebuild("rollUp", 1),
@@ -69,17 +70,20 @@ std::vector<Operation> reprocessingOperations()
                 Texts{"row ?List1 1", "row ?List1 2"},
             .act = {"press ?Button3"},
             .success = "Proceso Terminado",
-            .piecewise = true},
+            .piecewise = true,
+            .mends = true},
         {.name = "totals",
             .arrangement = damage,
             .approach = Texts{"run WinSumMCP"} + pick("press ?CallLookup", 2),
             .act = {"press ?Button2"},
-            .success = "Proceso Terminado"},
+            .success = "Proceso Terminado",
+            .mends = true},
         {.name = "bankRebuild",
             .arrangement = {"UPDATE SBC SET DEBITOS = DEBITOS + 7"},
             .approach = Texts{"run WinRecSBC"} + pick("press ?CallLookup", 3) + Texts{"press ?Button2"},
             .act = {"press ?Button3"},
-            .piecewise = true},
+            .piecewise = true,
+            .mends = true},
         {.name = "news",
             .arrangement =
                 {"INSERT INTO NVNV (COMPANIA, CONVENIO, ANO, MES, PERIODO, MCPCNS, CNSNVNV, VALOR) "

@@ -21,6 +21,8 @@ struct Operation {
     bool piecewise = false;
     // When a batch of rows is refused it adds them one by one, and may have nothing to tell.
     bool triesAgain = false;
+    // Its arrangement damages the books, for it to mend.
+    bool mends = false;
 };
 
 inline void PrintTo(const Operation& operation, std::ostream* out)
