@@ -42,19 +42,7 @@ std::vector<Scene> writingScenes()
     };
 }
 
-class IntoAClosedPeriod : public Stage {
-protected:
-    Texts everyRow()
-    {
-        Texts all;
-        for (const Layout* table : allTables()) {
-            for (const std::string& row : rowTexts(*db, fmt::format("SELECT * FROM {}", table->name)))
-                all.push_back(fmt::format("{} {}", table->name, row));
-        }
-        std::ranges::sort(all);
-        return all;
-    }
-};
+class IntoAClosedPeriod : public Stage {};
 VORN_IN_SCENES(IntoAClosedPeriod, writingScenes());
 
 TEST_P(IntoAClosedPeriod, WritesNothingAndSaysWhyOrShowsTheControlDisabled)

@@ -92,17 +92,6 @@ protected:
             attempt("press " + agreement, [&] { user.press(agreement); });
     }
 
-    Texts everyRow()
-    {
-        Texts all;
-        for (const Layout* table : allTables()) {
-            for (const std::string& row : rowTexts(*db, fmt::format("SELECT * FROM {}", table->name)))
-                all.push_back(fmt::format("{} {}", table->name, row));
-        }
-        std::ranges::sort(all);
-        return all;
-    }
-
     // Presses each button that the scene offers and strikes each key, agreeing with whatever follows; then
     // walks.
     void tryEverything()

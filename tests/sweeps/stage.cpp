@@ -215,6 +215,17 @@ bool Stage::attempt(const std::string& what, const std::function<void()>& action
     return done;
 }
 
+Texts Stage::everyRow()
+{
+    Texts all;
+    for (const Layout* table : allTables()) {
+        for (const std::string& row : rowTexts(*db, fmt::format("SELECT * FROM {}", table->name)))
+            all.push_back(fmt::format("{} {}", table->name, row));
+    }
+    std::ranges::sort(all);
+    return all;
+}
+
 Texts Stage::usable(std::optional<Use> use)
 {
     Texts names = user.controls();

@@ -39,6 +39,8 @@ protected:
     // So many random actions; `restart` is called whenever no window is left. The environment's VORN_SEED
     // takes another walk.
     void walk(int steps, const std::function<void()>& restart);
+    // Each row of every table, as a text that begins with the table's name; sorted.
+    Texts everyRow();
 
     const Scene& scene = std::get<Scene>(GetParam());
     TestDatabase database{std::get<Engine>(GetParam())};
