@@ -11,6 +11,21 @@
 namespace vorn {
 namespace {
 
+// A window of one list, open until Escape.
+auto showList(Desktop& desktop, std::vector<ListColumn> columns, std::shared_ptr<ListRows> rows)
+{
+    return desktop.start([columns = std::move(columns), rows = std::move(rows)](Screen& screen) {
+        WindowState window{.id = 1,
+            .focus = 2,
+            .root = {.id = 1,
+                .children = {{.kind = ControlKind::list,
+                    .id = 2,
+                    .list = ListState{.columns = columns, .rows = rows, .current = 0}}}}};
+        while (screen.wait(window).key.code != Keystroke::Code::escape) {
+        }
+    });
+}
+
 TEST(Columns, WidenForTheWiderOfTwoTextsOfTheSameLength)
 {
     needQtApplication();
@@ -21,18 +36,7 @@ TEST(Columns, WidenForTheWiderOfTwoTextsOfTheSameLength)
         rows->push_back(std::make_shared<ListRow>(ListRow{{text, "01"}}));
 
     Desktop desktop;
-    const auto stack = desktop.start([&](Screen& screen) {
-        WindowState window{.id = 1,
-            .focus = 2,
-            .root = {.id = 1,
-                .children = {{.kind = ControlKind::list,
-                    .id = 2,
-                    .list = ListState{.columns = {{"Nombre", "", "@s30"}, {"Código", "", "@s2"}},
-                        .rows = rows,
-                        .current = 0}}}}};
-        while (screen.wait(window).key.code != Keystroke::Code::escape) {
-        }
-    });
+    const auto stack = showList(desktop, {{"Nombre", "", "@s30"}, {"Código", "", "@s2"}}, rows);
     Driver driver(stack);
     const auto* list = stack->top()->findChild<QTableView*>();
     EXPECT_GE(list->columnWidth(0), list->fontMetrics().horizontalAdvance(QString::fromStdString(wide)));
@@ -55,16 +59,7 @@ TEST(Columns, GiveUpTheirSpareRoomRatherThanScroll)
         rows->push_back(std::make_shared<ListRow>(ListRow{{cells.begin(), cells.end()}}));
 
         Desktop desktop;
-        const auto stack = desktop.start([&](Screen& screen) {
-            WindowState window{.id = 1,
-                .focus = 2,
-                .root = {.id = 1,
-                    .children = {{.kind = ControlKind::list,
-                        .id = 2,
-                        .list = ListState{.columns = columns, .rows = rows, .current = 0}}}}};
-            while (screen.wait(window).key.code != Keystroke::Code::escape) {
-            }
-        });
+        const auto stack = showList(desktop, columns, rows);
         Driver driver(stack);
         const auto* list = stack->top()->findChild<QTableView*>();
         int total = 0;
