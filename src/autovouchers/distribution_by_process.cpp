@@ -43,11 +43,6 @@ TextField* childColumn(MCHRecord& line, std::string_view index)
     return dimension && index != "TERCERO" ? &(line.*dimension->line) : nullptr;
 }
 
-std::string dayOf(Date date)
-{
-    return fmt::format("{:02}", date.day());
-}
-
 class ProcessDistribution : public DistributionRun {
 public:
     ProcessDistribution(Context& context, const DTORecord& parameters)

@@ -14,6 +14,11 @@
 
 namespace vorn {
 
+std::string dayOf(Date date)
+{
+    return fmt::format("{:02}", date.day());
+}
+
 DistributionRun::DistributionRun(
     Context& context, std::string identity, const DTORecord& parameters, bool byConcept)
     : ReportManager(context,
@@ -162,6 +167,9 @@ void DistributionRun::writeLines()
         QMCH.MCPCNS = MCP.MCPCNS;
         QMCH.COMPROBANTE = MCP.COMPROBANTE;
         QMCH.DOCUMENTO = MCP.DOCUMENTO;
+        // Lines bear their voucher's date, whatever the movements that they were made from.
+        QMCH.FECHACTABLE = MCP.FECHACTABLE;
+        QMCH.DIA = dayOf(MCP.FECHACTABLE);
         QMCH.USUARIO = MCP.USUARIO;
         QMCH.FECHA_MDF = MCP.FECHA_MDF;
         stampLine();

@@ -9,6 +9,9 @@
 
 namespace vorn {
 
+// As DIA holds it: two digits.
+std::string dayOf(Date date);
+
 class DistributionRun : public ReportManager {
 protected:
     DistributionRun(Context& context, std::string identity, const DTORecord& parameters, bool byConcept);
