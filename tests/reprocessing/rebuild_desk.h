@@ -100,7 +100,7 @@ protected:
     void addVoucher(const char* year, const char* month, const char* account, const char* side, double amount)
     {
         const std::string id = fmt::format("V{}", ++vouchersAdded_);
-        add("MCP", "COMPANIA,MCPCNS,ANO,MES", {{"01", id, year, month}});
+        add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO", {{"01", id, year, month, "NC", id}});
         add("MCH", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,CUENTA,TIPO,VALOR",
             {{"01", id, year, month, "NC", id, account, side, amount}});
     }

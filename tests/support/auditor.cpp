@@ -61,6 +61,7 @@ public:
         readChart();
         readBalances();
         checkTotals();
+        checkLinesFollowTheirHeaders();
         checkMovements();
         checkOpenings();
         checkNextJanuaries();
@@ -113,6 +114,18 @@ private:
         }
         for (const auto& [voucher, sums] : lines)
             report(voucher, "lines without a header");
+    }
+
+    // A line repeats its voucher's period, type, number and date.
+    void checkLinesFollowTheirHeaders()
+    {
+        for (const Row& row : db_.query(
+                 "SELECT MCH.COMPANIA, MCH.MCPCNS, MCH.NROASIENTO FROM MCH JOIN MCP ON MCP.COMPANIA = "
+                 "MCH.COMPANIA AND MCP.MCPCNS = MCH.MCPCNS WHERE MCH.ANO <> MCP.ANO OR MCH.MES <> MCP.MES OR "
+                 "MCH.COMPROBANTE <> MCP.COMPROBANTE OR MCH.DOCUMENTO <> MCP.DOCUMENTO OR "
+                 "COALESCE(MCH.FECHACTABLE, MCP.FECHACTABLE) IS NOT NULL AND (MCH.FECHACTABLE IS NULL OR "
+                 "MCP.FECHACTABLE IS NULL OR MCH.FECHACTABLE <> MCP.FECHACTABLE)"))
+            report(textsOf(row, 3), "a line unlike its header");
     }
 
     void checkMovements()

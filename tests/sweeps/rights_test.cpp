@@ -157,7 +157,10 @@ protected:
         insertRows(*db, "PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY",
             {{group, "*", held == Held::insert, 0, held == Held::remove, 0}});
         // A voucher of March that waits for its number, as the journal would number it.
-        db->execute("UPDATE MCP SET DOCUMENTO = '' WHERE COMPANIA = '01' AND MCPCNS = '0101202503033378000'");
+        for (const char* table : {"MCP", "MCH"})
+            db->execute(fmt::format(
+                "UPDATE {} SET DOCUMENTO = '' WHERE COMPANIA = '01' AND MCPCNS = '0101202503033378000'",
+                table));
     }
 
     using Tables = std::map<std::string, Texts>;
