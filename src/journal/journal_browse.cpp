@@ -42,12 +42,6 @@ private:
             .writes();
     }
 
-    // The period chosen, as its row in the CPC buffer and the closing date read with it have it.
-    bool takesWork() const
-    {
-        return barOf({GLO.CIAUSR, LOC.ANO, LOC.MES}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
-    }
-
     std::vector<Control> printButtons() override
     {
         std::vector<Control> buttons;

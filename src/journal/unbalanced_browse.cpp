@@ -125,11 +125,7 @@ private:
     }
 
     // Nor in a period that takes no work, whose headers stay as they are.
-    bool mayChangeRows() const
-    {
-        return request() != Request::view && rights().mayChange() &&
-            barOf({GLO.CIAUSR, GLO.ANO, GLO.MES}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
-    }
+    bool mayChangeRows() const { return request() != Request::view && rights().mayChange() && takesWork(); }
 
     // After which the headers say what the lines do.
     void storeUnbalancedSums()

@@ -73,6 +73,11 @@ std::vector<Control> VoucherBrowse::lineButtons(const Restriction& restrict)
     return buttons;
 }
 
+bool VoucherBrowse::takesWork() const
+{
+    return barOf({GLO.CIAUSR, year_, month_}, CPC.CERRADO, GLO.FCIERRE) == PeriodBar::none;
+}
+
 Response VoucherBrowse::updateHeader(Request request)
 {
     if (request == Request::remove)

@@ -42,6 +42,9 @@ protected:
 
     // A voucher whose type is changed takes a number of its new type at once, and its lines follow.
     Response updateHeader(Request request);
+    // Whether the period chosen takes work, as its row in the CPC buffer and the closing date read with it
+    // have it.
+    bool takesWork() const;
 
     Locals LOC;
     TextField& year_;
