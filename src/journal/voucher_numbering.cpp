@@ -41,16 +41,6 @@ bool balances(Context& context, const std::vector<MCHRecord>& lines)
     return false;
 }
 
-bool takesWork(Context& context)
-{
-    const auto& MCP = context.file<MCPRecord>();
-    const LedgerPeriod period{context.GLO.CIAUSR, MCP.ANO, MCP.MES};
-    const auto refusal = refusalOf(periodBar(context.db, period), period);
-    if (refusal)
-        context.RRU.append(refusal->text);
-    return !refusal;
-}
-
 bool giveNumber(Context& context)
 {
     auto& MCP = context.file<MCPRecord>();
@@ -122,7 +112,9 @@ void checkAndNumberVoucher(Context& context, bool withReport)
         // Somebody else may have numbered it, or changed its type, since the list was read.
         const bool exists = context.file<MCPRecord>().refetch();
         const std::vector<MCHRecord> QMCH = exists ? linesOfVoucher(context) : std::vector<MCHRecord>();
-        if (takesWork(context) && balances(context, QMCH) && giveNumber(context)) {
+        const auto& MCP = context.file<MCPRecord>();
+        if (!refusedInLog(context, {context.GLO.CIAUSR, MCP.ANO, MCP.MES}) && balances(context, QMCH) &&
+            giveNumber(context)) {
             transaction->commit();
             if (withReport)
                 report(context, QMCH);

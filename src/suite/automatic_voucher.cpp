@@ -12,10 +12,8 @@ namespace vorn {
 std::string takeVoucherNumber(Context& context, std::string_view type, const LedgerPeriod& period)
 {
     // Asked again inside the run's transaction, in case the period was closed after its window asked.
-    if (const auto refusal = refusalOf(periodBar(context.db, period), period)) {
-        context.RRU.append(refusal->text);
+    if (refusedInLog(context, period))
         return {};
-    }
     File<CBTRecord> CBT(context.db);
     CBT.fetchByKey(CBT.CBTLLAVE, {period.company, type});
     std::string number = OGENCBT(context, type, numberingPeriod(CBT, period.year, period.month));

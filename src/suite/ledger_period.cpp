@@ -55,11 +55,15 @@ std::string_view opened =
 
 } // namespace
 
+Date closingDateOf(Connection& db, std::string_view company)
+{
+    return db.scalar("SELECT FCIERRE FROM VCT WHERE COMPANIA = ?", {company}).date();
+}
+
 std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period)
 {
     std::vector<LedgerPeriod> months;
-    appendMonthsCarriedInto(
-        months, period, db.scalar("SELECT FCIERRE FROM VCT WHERE COMPANIA = ?", {period.company}).date());
+    appendMonthsCarriedInto(months, period, closingDateOf(db, period.company));
     return months;
 }
 

@@ -1,6 +1,8 @@
 // A period of a company's books, and the months that open with its closing balances.
 #pragma once
 
+#include "platform/runtime/date.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,12 @@ struct LedgerPeriod {
 
 // GLO:CIAUSR, GLO:ANO and GLO:MES.
 LedgerPeriod workingPeriod(const Context& context);
+
+// The company's, which may be empty.
+Date closingDateOf(Connection& db, std::string_view company);
+
+// The company's closing date, which may be empty.
+Date closingDateOf(Connection& db, std::string_view company);
 
 // The later months of the year, as far as the company's closing period: that of its closing date, or else
 // December.

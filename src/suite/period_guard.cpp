@@ -1,5 +1,6 @@
 #include "suite/period_guard.h"
 
+#include "dictionary/context.h"
 #include "platform/classes/file_manager.h"
 #include "suite/sql_text.h"
 
@@ -46,15 +47,6 @@ std::optional<PeriodRefusal> refusalOf(PeriodBar bar, const LedgerPeriod& period
     return std::nullopt;
 }
 
-namespace {
-
-Date closingDateOf(Connection& db, std::string_view company)
-{
-    return db.scalar("SELECT FCIERRE FROM VCT WHERE COMPANIA = ?", {company}).date();
-}
-
-} // namespace
-
 std::vector<LedgerPeriod> periodsWithLinesPastClosingDate(
     Connection& db, const std::vector<LedgerPeriod>& periods)
 {
@@ -91,6 +83,14 @@ std::string periodsTakingWork(Connection& db, std::string_view table, std::strin
         condition += fmt::format(
             " AND {0}.ANO || {0}.MES <= {1}", table, FNSQLFMT(lastWorkingPeriod(closingDate, "")));
     return condition;
+}
+
+bool refusedInLog(Context& context, const LedgerPeriod& period)
+{
+    const auto refusal = refusalOf(periodBar(context.db, period), period);
+    if (refusal)
+        context.RRU.append(refusal->text);
+    return refusal.has_value();
 }
 
 void requireWorkingPeriod(Connection& db, const LedgerPeriod& period)

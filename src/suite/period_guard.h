@@ -10,6 +10,7 @@
 namespace vorn {
 
 class Connection;
+class Context;
 
 enum class PeriodBar { none, closed, pastClosingDate };
 
@@ -44,6 +45,10 @@ std::optional<LedgerPeriod> lastPeriodWithLines(Connection& db, std::string_view
 // SQL that keeps, of a table with COMPANIA, ANO and MES, the rows of periods that take work. Reads the
 // company's closing date.
 std::string periodsTakingWork(Connection& db, std::string_view table, std::string_view company);
+
+// For a run, inside its transaction, so that a period closed meanwhile is seen: when the period takes no
+// work, its run log says why, and the answer is true.
+bool refusedInLog(Context& context, const LedgerPeriod& period);
 
 // For a save, inside its transaction, so that a period closed meanwhile is seen: throws SaveRefused with the
 // words above when the period takes no work.
