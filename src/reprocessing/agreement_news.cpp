@@ -189,7 +189,7 @@ private:
     void fail(const SqlError& error)
     {
         noteReason(error);
-        fail("ERROR EN SENTENCIA SQL " + error.statement());
+        fail("ERROR EN SENTENCIA SQL " + error.statementWithValues());
     }
 
     void fail(std::string_view line)
