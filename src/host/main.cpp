@@ -1,4 +1,5 @@
 // vorn: the general ledger as a desktop program.
+#include "desktop/look.h"
 #include "host/books.h"
 #include "host/main_window.h"
 
@@ -59,6 +60,8 @@ int failToOpen(const std::exception& error, char** argv)
     if (hasDisplay()) {
         int programNameOnly = 1;
         QApplication qt(programNameOnly, argv);
+        // In Spanish, and with the look of the program's own messages.
+        adoptLook();
         if (QGuiApplication::platformName() != "offscreen" && QGuiApplication::platformName() != "minimal")
             tellBooksDidNotOpen(error);
     }
