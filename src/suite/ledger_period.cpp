@@ -49,9 +49,12 @@ void appendMonthsCarriedInto(
         months.push_back(period.inMonth(++month));
 }
 
+// Whether a January holds rows. In the order of an index, so that no engine reads the whole table to learn
+// that it holds none: a server that plans the statement once would otherwise expect a row early in a full
+// scan.
 std::string_view opened =
-    "SELECT CASE WHEN EXISTS (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES = "
-    "'01') THEN 1 ELSE 0 END";
+    "SELECT COUNT(*) FROM (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES = '01' "
+    "ORDER BY CUENTA LIMIT 1) january";
 
 } // namespace
 
