@@ -124,8 +124,10 @@ private:
         if (LOC.PROCESO.blank())
             return refuseField(control(LOC.PROCESO), "Seleccione el Proceso a Realizar", messageCaption,
                 MessageIcon::information);
-        ReprocessingPlan plan{
-            .periods = selectedPeriods(selection), .yearBoundary = true, .totals = LOC.PROCESO != "R"};
+        ReprocessingPlan plan{.periods = selectedPeriods(selection),
+            .regroupsJanuary = true,
+            .opensNextYear = true,
+            .totals = LOC.PROCESO != "R"};
         if (LOC.PROCESO != "T")
             plan.balances = configuredMethod(context);
         carryOut(selection, std::move(plan));
@@ -170,12 +172,15 @@ private:
                "MCP.MES = CPC.MES)";
     }
 
+    // A period whose vouchers have lost their lines is rebuilt all the same: its balances must lose them too.
     void process(Selection selection) override
     {
         const std::vector<LedgerPeriod> selected = selectedPeriods(selection);
-        if (countLines(context, selected) > 0)
-            carryOut(
-                selection, {.periods = withMonthsBetween(selected), .balances = RebuildMethod::reposting});
+        if (!selected.empty())
+            carryOut(selection,
+                {.periods = withMonthsBetween(selected),
+                    .balances = RebuildMethod::reposting,
+                    .opensNextYear = true});
     }
 
     // The list leaves out the open periods without vouchers, but their stored movements must go all the same.
