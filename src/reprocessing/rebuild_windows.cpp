@@ -201,11 +201,15 @@ private:
 
     void showProgress(std::string_view text) override { GLO.DSCPRO = text; }
 
-    // Each line that the period's re-posting will leave out, as it comes to the period.
+    // Each line that the period's re-posting will leave out, as it comes to the period, over the progress
+    // that its posting will show.
     void meetPeriod(const LedgerPeriod& period) override
     {
-        for (const MissingAccount& line : linesOfMissingAccounts(context, period))
+        for (const MissingAccount& line : linesOfMissingAccounts(context, period)) {
+            showProgress(repostingText(period) + line.CUENTA);
+            redrawProgress();
             message("Error: Cuenta No existe --> " + line.CUENTA, "Error", MessageIcon::stop);
+        }
     }
 };
 

@@ -115,6 +115,8 @@ TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
         user.press("?Button4");
         if (older) {
             EXPECT_EQ(user.message(), "Error: Cuenta No existe --> 1234567890123456");
+            EXPECT_EQ(user.text("?GLO:DSCPRO"), "Creando Saldos  202503 1234567890123456")
+                << "the period and the line that the message is about";
             EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MCPCNS = 'V1'"), ElementsAre("1"))
                 << "told as the line is met, before its period is rebuilt";
             EXPECT_NO_THROW(Transaction(db, "01", {}).commit()) << "held while the user reads";
