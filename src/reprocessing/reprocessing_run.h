@@ -17,7 +17,8 @@ RebuildMethod configuredMethod(Context& context);
 struct ReprocessingPlan {
     std::vector<LedgerPeriod> periods;     // in order
     std::optional<RebuildMethod> balances; // none leaves them alone
-    bool regroupsJanuary = false;          // with the balances, January keeps one row for each key
+    bool regroupsJanuary = false;          // with the balances, January keeps one row for each key, and each
+                                           // period is named as it begins
     bool opensNextYear = false;            // with the balances, December and month 13 open next January
     bool totals = false;
 };
