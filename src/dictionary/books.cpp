@@ -10,10 +10,12 @@
 #include "platform/runtime/text.h"
 #include "platform/sql/schema.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vorn {
 namespace {
@@ -135,6 +137,8 @@ public:
             throw std::runtime_error(
                 fmt::format("{}: no existe la tabla {}", file.string(), file.stem().string()));
 
+        if (table->name == MCHRecord::recordName)
+            lineFiles_.push_back(file);
         std::ifstream input(file, std::ios::binary);
         TableReader reader(*table, input);
         Batch batch(db_, *table, file);
@@ -145,7 +149,7 @@ public:
                 else if (table->name == CUERecord::recordName)
                     noteAccount(row);
                 else if (table->name == MCHRecord::recordName)
-                    noteVoucherOfLine(row, file, reader.line());
+                    noteLine(row, file, reader.line());
                 batch.add(std::move(row), reader.line());
             }
         } catch (const BadRecord& fault) {
@@ -189,10 +193,97 @@ public:
                     first->first.first));
     }
 
+    // Where a line gives its voucher's period, type, number or date otherwise, the inquiries that read one or
+    // the other would disagree. Only the lines of this load are blamed: the others were sound when they came.
+    void checkLinesFollowTheirVouchers()
+    {
+        std::map<LineId, std::string> unlike;
+        db_.stream(
+            "SELECT MCH.COMPANIA, MCH.MCPCNS, MCH.NROASIENTO, MCH.ANO, MCP.ANO, MCH.MES, MCP.MES, "
+            "MCH.COMPROBANTE, MCP.COMPROBANTE, MCH.DOCUMENTO, MCP.DOCUMENTO, MCH.FECHACTABLE, "
+            "MCP.FECHACTABLE "
+            "FROM MCH JOIN MCP ON MCP.COMPANIA = MCH.COMPANIA AND MCP.MCPCNS = MCH.MCPCNS "
+            "WHERE MCH.ANO <> MCP.ANO OR MCH.MES <> MCP.MES OR MCH.COMPROBANTE <> MCP.COMPROBANTE OR "
+            "MCH.DOCUMENTO <> MCP.DOCUMENTO OR COALESCE(MCH.FECHACTABLE, MCP.FECHACTABLE) IS NOT NULL AND "
+            "(MCH.FECHACTABLE IS NULL OR MCP.FECHACTABLE IS NULL OR MCH.FECHACTABLE <> MCP.FECHACTABLE)",
+            {}, [&](const RowReader& line) {
+                unlike.emplace(LineId{line.text(0), line.text(1), line.text(2)}, unlikeness(line));
+            });
+        if (unlike.empty())
+            return;
+
+        static const Layout& layout = MCHRecord::declaration();
+        for (const fs::path& file : lineFiles_) {
+            std::ifstream input(file, std::ios::binary);
+            TableReader reader(layout, input);
+            for (Row row; reader.read(row);) {
+                const auto found = unlike.find(lineIdOf(row));
+                if (found != unlike.end())
+                    throw faultAt(file, reader.line(), found->second);
+            }
+        }
+    }
+
 private:
-    using Account = std::pair<std::string, std::string>; // company and code
-    using Voucher = std::pair<std::string, std::string>; // company and MCPCNS
-    using Place = std::pair<fs::path, std::size_t>;      // file and line
+    using Account = std::pair<std::string, std::string>;              // company and code
+    using Voucher = std::pair<std::string, std::string>;              // company and MCPCNS
+    using Place = std::pair<fs::path, std::size_t>;                   // file and line
+    using LineId = std::tuple<std::string, std::string, std::string>; // company, MCPCNS and NROASIENTO
+
+    static LineId lineIdOf(const Row& row)
+    {
+        static const Layout& layout = MCHRecord::declaration();
+        static const std::size_t company = layout.position(MCHRecord::COMPANIAColumn.name);
+        static const std::size_t voucher = layout.position(MCHRecord::MCPCNSColumn.name);
+        static const std::size_t number = layout.position(MCHRecord::NROASIENTOColumn.name);
+        return {std::string(clip(row[company].text())), std::string(clip(row[voucher].text())),
+            std::string(clip(row[number].text()))};
+    }
+
+    // The first of the line's values that is not its voucher's: the line's, then the voucher's, of each.
+    static std::string unlikeness(const RowReader& line)
+    {
+        constexpr std::string_view names[] = {"ANO", "MES", "COMPROBANTE", "DOCUMENTO"};
+        for (int column = 0; column < int(std::size(names)); ++column) {
+            const std::string_view own = line.text(3 + 2 * column);
+            const std::string_view voucher = line.text(4 + 2 * column);
+            if (own != voucher)
+                return unlike(names[column], own, voucher, line);
+        }
+        return unlike(
+            "FECHACTABLE", shownDate(line.value(11).date()), shownDate(line.value(12).date()), line);
+    }
+
+    static std::string unlike(
+        std::string_view column, std::string_view own, std::string_view voucher, const RowReader& line)
+    {
+        return fmt::format("{}: \"{}\" no es \"{}\", el de su comprobante {} de la compañía {}", column, own,
+            voucher, line.text(1), line.text(0));
+    }
+
+    static std::string shownDate(Date date)
+    {
+        return date.empty() ? "" : fmt::format("{:04}-{:02}-{:02}", date.year(), date.month(), date.day());
+    }
+
+    // A month of the year or its closing, and a side: a line of another would never reach the balances.
+    void noteLine(const Row& row, const fs::path& file, std::size_t line)
+    {
+        static const Layout& layout = MCHRecord::declaration();
+        static const std::size_t month = layout.position(MCHRecord::MESColumn.name);
+        static const std::size_t side = layout.position(MCHRecord::TIPOColumn.name);
+        const std::string monthText = row[month].text();
+        const std::string_view MES = clip(monthText);
+        const bool digits = MES.size() == 2 && std::isdigit(static_cast<unsigned char>(MES[0])) &&
+            std::isdigit(static_cast<unsigned char>(MES[1]));
+        if (!digits || MES < "01" || MES > "13")
+            throw BadRecord(fmt::format("MES: \"{}\" no es un mes de 01 a 13", MES));
+        const std::string sideText = row[side].text();
+        const std::string_view TIPO = clip(sideText);
+        if (TIPO != "DB" && TIPO != "CR")
+            throw BadRecord(fmt::format("TIPO: \"{}\" no es DB ni CR", TIPO));
+        noteVoucherOfLine(row, file, line);
+    }
 
     void identifyBalance(Row& row)
     {
@@ -228,6 +319,7 @@ private:
     std::int64_t lastBalanceId_ = 0;
     std::vector<Account> detailAccounts_;
     std::map<Voucher, Place> firstLineOf_;
+    std::vector<fs::path> lineFiles_; // in the order loaded
 };
 
 } // namespace
@@ -253,6 +345,7 @@ void loadBooks(Connection& db, const std::string& folder)
     for (const fs::path& file : csvFilesIn(folder))
         loader.load(file);
     loader.checkVouchersOfLines();
+    loader.checkLinesFollowTheirVouchers();
     loader.deriveFeeding();
     transaction.commit();
 }

@@ -65,6 +65,11 @@ std::string rebuildingText(const LedgerPeriod& period)
     return fmt::format("Reconstruyendo Saldos del Periodo {} {} ...", period.year, period.month);
 }
 
+std::string repostingText(const LedgerPeriod& period)
+{
+    return fmt::format(" Creando Saldos  {} ", period.digits());
+}
+
 void rollUp(Context& context, const RebuildScope& scope, RunProgress& progress)
 {
     StepsShown steps(progress, rollUpTexts);
@@ -106,7 +111,7 @@ std::vector<MissingAccount> repost(
 
     Movements lines;
     std::vector<MissingAccount> missing;
-    progress.begin(fmt::format(" Creando Saldos  {} ", period.digits()), count.expected, count.done);
+    progress.begin(repostingText(period), count.expected, count.done);
     const std::string columns =
         BalanceKey::columnList("MCH") + ", MCH.TIPO, MCH.VALOR, MCH.MCPCNS, MCH.COMPROBANTE, MCH.DOCUMENTO";
     WAD(context).stream(vouchers.selectLines(columns), [&](const RowReader& line) {

@@ -24,6 +24,8 @@ struct LineCount {
 };
 std::vector<MissingAccount> repost(
     Context& context, const RebuildScope& scope, RunProgress& progress, LineCount& count);
+// " Creando Saldos  202503 ", which each line's account follows.
+std::string repostingText(const LedgerPeriod& period);
 // Those lines, read before they are posted again.
 std::vector<MissingAccount> linesOfMissingAccounts(Context& context, const LedgerPeriod& period);
 

@@ -124,8 +124,10 @@ private:
         if (LOC.PROCESO.blank())
             return refuseField(control(LOC.PROCESO), "Seleccione el Proceso a Realizar", messageCaption,
                 MessageIcon::information);
-        ReprocessingPlan plan{
-            .periods = selectedPeriods(selection), .yearBoundary = true, .totals = LOC.PROCESO != "R"};
+        ReprocessingPlan plan{.periods = selectedPeriods(selection),
+            .regroupsJanuary = true,
+            .opensNextYear = true,
+            .totals = LOC.PROCESO != "R"};
         if (LOC.PROCESO != "T")
             plan.balances = configuredMethod(context);
         carryOut(selection, std::move(plan));
@@ -170,12 +172,15 @@ private:
                "MCP.MES = CPC.MES)";
     }
 
+    // A period whose vouchers have lost their lines is rebuilt all the same: its balances must lose them too.
     void process(Selection selection) override
     {
         const std::vector<LedgerPeriod> selected = selectedPeriods(selection);
-        if (countLines(context, selected) > 0)
-            carryOut(
-                selection, {.periods = withMonthsBetween(selected), .balances = RebuildMethod::reposting});
+        if (!selected.empty())
+            carryOut(selection,
+                {.periods = withMonthsBetween(selected),
+                    .balances = RebuildMethod::reposting,
+                    .opensNextYear = true});
     }
 
     // The list leaves out the open periods without vouchers, but their stored movements must go all the same.
@@ -196,11 +201,15 @@ private:
 
     void showProgress(std::string_view text) override { GLO.DSCPRO = text; }
 
-    // Each line that the period's re-posting will leave out, as it comes to the period.
+    // Each line that the period's re-posting will leave out, as it comes to the period, over the progress
+    // that its posting will show.
     void meetPeriod(const LedgerPeriod& period) override
     {
-        for (const MissingAccount& line : linesOfMissingAccounts(context, period))
+        for (const MissingAccount& line : linesOfMissingAccounts(context, period)) {
+            showProgress(repostingText(period) + line.CUENTA);
+            redrawProgress();
             message("Error: Cuenta No existe --> " + line.CUENTA, "Error", MessageIcon::stop);
+        }
     }
 };
 

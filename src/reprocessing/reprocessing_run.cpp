@@ -19,6 +19,9 @@ RebuildMethod configuredMethod(Context& context)
     return known ? method : RebuildMethod::reposting;
 }
 
+namespace {
+
+// How many lines there are from the first of these periods to the last.
 std::size_t countLines(Context& context, const std::vector<LedgerPeriod>& periods)
 {
     if (periods.empty())
@@ -30,6 +33,8 @@ std::size_t countLines(Context& context, const std::vector<LedgerPeriod>& period
             first.company, first.year, first.month, last.year, last.month);
     return WDUM(context).scalar(statement).integer();
 }
+
+} // namespace
 
 ReprocessingRun::ReprocessingRun(Context& context, ReprocessingPlan plan, RunProgress::Show show)
     : context_(context), plan_(std::move(plan)), progress_(std::move(show))
@@ -102,15 +107,15 @@ void ReprocessingRun::finishCarrying(const LedgerPeriod& period)
 
 bool ReprocessingRun::opensNextYear(const LedgerPeriod& period) const
 {
-    return plan_.yearBoundary && period.monthNumber() >= 12;
+    return plan_.opensNextYear && period.monthNumber() >= 12;
 }
 
 void ReprocessingRun::rebuild(const RebuildScope& scope)
 {
-    if (plan_.yearBoundary)
+    if (plan_.regroupsJanuary)
         progress_.announce(rebuildingText(scope.period));
 
-    if (plan_.yearBoundary && scope.period.monthNumber() == 1) {
+    if (plan_.regroupsJanuary && scope.period.monthNumber() == 1) {
         step_ = Step::regrouping;
         regroupJanuary(context_, scope.period);
     }

@@ -17,12 +17,11 @@ RebuildMethod configuredMethod(Context& context);
 struct ReprocessingPlan {
     std::vector<LedgerPeriod> periods;     // in order
     std::optional<RebuildMethod> balances; // none leaves them alone
-    bool yearBoundary = false;             // with the balances, January is regrouped and the next year opened
+    bool regroupsJanuary = false;          // with the balances, January keeps one row for each key, and each
+                                           // period is named as it begins
+    bool opensNextYear = false;            // with the balances, December and month 13 open next January
     bool totals = false;
 };
-
-// How many lines there are from the first of these periods to the last.
-std::size_t countLines(Context& context, const std::vector<LedgerPeriod>& periods);
 
 class ReprocessingRun {
 public:

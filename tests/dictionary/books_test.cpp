@@ -118,8 +118,9 @@ TEST_P(Loading, NamesTheFileAndLineOfBadInputAndChangesNothing)
 // A line needs its voucher, from this load or an earlier one, in its own company.
 TEST_P(Loading, RefusesLinesWithoutTheirVoucher)
 {
-    load({{"MCP.csv", "COMPANIA,MCPCNS\n01,7\n"}});
-    const std::string lines = "COMPANIA,MCPCNS,NROASIENTO,VALOR\n01,7,1,5\n01,8,2,5\n02,8,3,5\n";
+    load({{"MCP.csv", "COMPANIA,MCPCNS,MES\n01,7,03\n"}});
+    const std::string lines =
+        "COMPANIA,MCPCNS,NROASIENTO,MES,TIPO,VALOR\n01,7,1,03,DB,5\n01,8,2,03,CR,5\n02,8,3,03,DB,5\n";
     const struct {
         std::string vouchers, message;
     } cases[] = {
@@ -134,8 +135,51 @@ TEST_P(Loading, RefusesLinesWithoutTheirVoucher)
         EXPECT_THAT(rows("SELECT MCPCNS FROM MCP UNION ALL SELECT MCPCNS FROM MCH"), ElementsAre("7"));
     }
 
-    load({{"MCH.csv", lines}, {"MCP.csv", "COMPANIA,MCPCNS\n01,8\n02,8\n"}});
+    load({{"MCH.csv", lines}, {"MCP.csv", "COMPANIA,MCPCNS,MES\n01,8,03\n02,8,03\n"}});
     EXPECT_THAT(rows("SELECT COUNT(*) FROM MCH"), ElementsAre("3"));
+}
+
+// A line repeats its voucher's period, type, number and date, whether the voucher comes with it or was loaded
+// before; and it lies in a month of the year or its closing, on one side or the other.
+TEST_P(Loading, RefusesLinesUnlikeTheirVoucher)
+{
+    const std::string columns = "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,FECHACTABLE";
+    const std::string vouchers = columns + "\n01,7,2025,03,NC,000001,2025-03-05\n01,9,2025,13,CI,000001,\n";
+    const std::string header = columns + ",NROASIENTO,TIPO,VALOR\n";
+    const std::string sound = "01,7,2025,03,NC,000001,2025-03-05,1,DB,5\n01,9,2025,13,CI,000001,,1,CR,5\n";
+    const struct {
+        std::string line, message;
+    } cases[] = {
+        {"01,7,2024,03,NC,000001,2025-03-05,2,CR,5", "ANO: \"2024\" no es \"2025\", el de su comprobante 7"},
+        {"01,7,2025,02,NC,000001,2025-03-05,2,CR,5", "MES: \"02\" no es \"03\", el de su comprobante 7"},
+        {"01,7,2025,03,ND,000001,2025-03-05,2,CR,5",
+            "COMPROBANTE: \"ND\" no es \"NC\", el de su comprobante 7"},
+        {"01,7,2025,03,NC,1,2025-03-05,2,CR,5", "DOCUMENTO: \"1\" no es \"000001\", el de su comprobante 7"},
+        {"01,7,2025,03,NC,000001,2025-03-06,2,CR,5", "FECHACTABLE: \"2025-03-06\" no es \"2025-03-05\""},
+        {"01,7,2025,03,NC,000001,,2,CR,5", "FECHACTABLE: \"\" no es \"2025-03-05\", el de su comprobante 7"},
+        {"01,9,2025,13,CI,000001,2025-12-31,2,DB,5",
+            "FECHACTABLE: \"2025-12-31\" no es \"\", el de su comprobante 9"},
+        {"01,7,2025,14,NC,000001,2025-03-05,2,CR,5", "MES: \"14\" no es un mes de 01 a 13"},
+        {"01,7,2025,3,NC,000001,2025-03-05,2,CR,5", "MES: \"3\" no es un mes de 01 a 13"},
+        {"01,7,2025,03,NC,000001,2025-03-05,2,XX,5", "TIPO: \"XX\" no es DB ni CR"},
+        {"01,7,2025,03,NC,000001,2025-03-05,2,,5", "TIPO: \"\" no es DB ni CR"},
+    };
+    for (const bool loadedBefore : {true, false}) {
+        db.execute("DELETE FROM MCP");
+        if (loadedBefore)
+            load({{"MCP.csv", vouchers}});
+        for (const auto& bad : cases) {
+            Files files{{"MCH.csv", header + sound + bad.line + "\n"}};
+            if (!loadedBefore)
+                files.emplace_back("MCP.csv", vouchers);
+            EXPECT_THAT([&] { load(files); }, refuses("MCH.csv:4: " + bad.message)) << bad.line;
+            EXPECT_THAT(rows("SELECT COUNT(*) FROM MCP UNION ALL SELECT COUNT(*) FROM MCH"),
+                ElementsAre(loadedBefore ? "2" : "0", "0"));
+        }
+    }
+
+    load({{"MCH.csv", header + sound}, {"MCP.csv", vouchers}});
+    EXPECT_THAT(rows("SELECT COUNT(*) FROM MCH"), ElementsAre("2"));
 }
 
 TEST_P(Loading, DerivesWhatNewDetailAccountsFeedUnlessTold)

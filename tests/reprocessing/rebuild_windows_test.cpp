@@ -11,7 +11,8 @@ VORN_ON_BOTH_ENGINES(RebuildWindows);
 
 TEST_P(RebuildWindows, TheOlderWindowRepostsThePeriodsThatHaveVouchers)
 {
-    const Texts soundBalances = balances("1 = 1");
+    // Next January, which the run opens, is left to the auditor.
+    const Texts soundBalances = balances();
     db.execute("UPDATE SAC SET CREDITOS = 9 WHERE COMPANIA = '01' AND MES IN ('02', '13')");
     db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE COMPANIA = '01' AND MES > '01'");
 
@@ -24,13 +25,13 @@ TEST_P(RebuildWindows, TheOlderWindowRepostsThePeriodsThatHaveVouchers)
     EXPECT_EQ(user.answer(), "Proceso Terminado");
 
     EXPECT_THAT(audit(db), IsEmpty());
-    EXPECT_EQ(balances("1 = 1"), soundBalances);
+    EXPECT_EQ(balances(), soundBalances);
     EXPECT_EQ(user.global("GLO:MES"), "01");
 }
 
 TEST_P(RebuildWindows, TheOlderWindowClearsAndCarriesTheMonthsWithoutVouchersBetweenThoseItReposts)
 {
-    const Texts soundBalances = balances("1 = 1");
+    const Texts soundBalances = balances();
     db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 3 WHERE COMPANIA = '01' AND MES = '05'");
 
     user.run("WinRecSACCOPY");
@@ -39,7 +40,7 @@ TEST_P(RebuildWindows, TheOlderWindowClearsAndCarriesTheMonthsWithoutVouchersBet
     user.press("?Button4");
     EXPECT_EQ(user.answer(), "Proceso Terminado");
     EXPECT_THAT(audit(db), IsEmpty());
-    EXPECT_EQ(balances("1 = 1"), soundBalances);
+    EXPECT_EQ(balances(), soundBalances);
 }
 
 TEST_P(RebuildWindows, TheOlderWindowCarriesMonthThirteenIntoTheNextJanuaryThatARebuildOpened)
@@ -56,12 +57,54 @@ TEST_P(RebuildWindows, TheOlderWindowCarriesMonthThirteenIntoTheNextJanuaryThatA
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// As the rebuild opens it, whether or not that January holds vouchers of its own.
+TEST_P(RebuildWindows, TheOlderWindowOpensTheNextJanuaryAsTheRebuildDoes)
+{
+    addAccount("8");
+    for (const bool januaryHasVouchers : {false, true}) {
+        if (januaryHasVouchers)
+            addVoucher("2026", "01", "8", "DB", 5);
+        const auto rebuildFromDecember = [&](const char* window) {
+            db.execute("DELETE FROM SAC WHERE ANO = '2026'");
+            user.run(window);
+            choosePeriod(12);
+            if (std::string(window) == "WinRecSAC")
+                user.choose("?LOC:PROCESO", "Reconstruir Saldos");
+            user.press("?Button4");
+            EXPECT_EQ(user.answer(), "Proceso Terminado");
+            EXPECT_THAT(audit(db), IsEmpty()) << window << januaryHasVouchers;
+            return balances("ANO = '2026'");
+        };
+        setParameter("SAC:Ejecuta", reposting);
+        const Texts opened = rebuildFromDecember("WinRecSAC");
+        EXPECT_THAT(opened, Not(IsEmpty()));
+        EXPECT_EQ(rebuildFromDecember("WinRecSACCOPY"), opened) << januaryHasVouchers;
+    }
+}
+
+// A marked period whose vouchers have lost their lines is rebuilt as any other.
+TEST_P(RebuildWindows, TheOlderWindowClearsAndCarriesAPeriodWhoseVouchersHaveNoLines)
+{
+    const Texts soundBalances = balances("1 = 1");
+    add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO", {{"01", "V0", "2025", "06", "NC", "V0"}});
+    db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 3 WHERE COMPANIA = '01' AND MES = '06'");
+
+    user.run("WinRecSACCOPY");
+    choosePeriod(6);
+    EXPECT_THAT(user.column("?List1", "Mes"), ElementsAre("06", "13"));
+    user.row("?List1", 1);
+    user.press("?Button3");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(audit(db), IsEmpty());
+    EXPECT_EQ(balances("1 = 1"), soundBalances);
+}
+
 TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
 {
     setParameter("SAC:Ejecuta", reposting);
-    addVoucher("2025", "02", "1234567890123456", "DB", 4);
-    add("MCH", "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,CUENTA,TIPO,VALOR",
-        {{"01", "V1", "2", "2025", "02", "110505", "", 3}});
+    addVoucher("2025", "03", "1234567890123456", "DB", 4);
+    add("MCH", "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,COMPROBANTE,DOCUMENTO,CUENTA,TIPO,VALOR",
+        {{"01", "V1", "2", "2025", "03", "NC", "V1", "110505", "CR", 3}});
 
     for (const bool older : {false, true}) {
         db.execute("UPDATE MCP SET TOTALDEBITO = 1 WHERE MCPCNS = 'V1'");
@@ -72,6 +115,8 @@ TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
         user.press("?Button4");
         if (older) {
             EXPECT_EQ(user.message(), "Error: Cuenta No existe --> 1234567890123456");
+            EXPECT_EQ(user.text("?GLO:DSCPRO"), "Creando Saldos  202503 1234567890123456")
+                << "the period and the line that the message is about";
             EXPECT_THAT(rows("SELECT TOTALDEBITO FROM MCP WHERE MCPCNS = 'V1'"), ElementsAre("1"))
                 << "told as the line is met, before its period is rebuilt";
             EXPECT_NO_THROW(Transaction(db, "01", {}).commit()) << "held while the user reads";
@@ -87,7 +132,7 @@ TEST_P(RebuildWindows, RepostingLeavesOutAndReportsTheLinesOfMissingAccounts)
         EXPECT_EQ(contentsOf(user.path("faltan.kzt")), "123456789012345,NC,V1,\n");
         EXPECT_THAT(rows("SELECT TOTALDEBITO, TOTALCREDITO, NROASIENTOS FROM MCP WHERE MCPCNS = 'V1'"),
             ElementsAre("0|3|1"));
-        EXPECT_THAT(amountsOf("1234567890123456", "2025", "02"), IsEmpty());
+        EXPECT_THAT(amountsOf("1234567890123456", "2025", "03"), IsEmpty());
     }
 }
 
