@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <xcb/xcb.h>
+
 namespace vorn {
 namespace {
 
@@ -27,7 +29,7 @@ Abre la contabilidad, y con ella el PROCEDIMIENTO que se nombre (por ejemplo Brw
         sessionOptionsHelp);
 }
 
-bool hasDisplay()
+bool namesDisplay()
 {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!qEnvironmentVariableIsEmpty(variable))
@@ -35,11 +37,32 @@ bool hasDisplay()
     return false;
 }
 
-// Qt aborts where it finds no screen.
+// Whether Qt will find an X server where it looks for one: without a platform or Wayland of its own, it
+// takes DISPLAY's.
+bool xServerAnswers()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    xcb_connection_t* server = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(server) == 0;
+    xcb_disconnect(server);
+    return answers;
+}
+
+bool hasDisplay()
+{
+    return namesDisplay() && xServerAnswers();
+}
+
+// Qt aborts where it finds no screen, in English.
 void requireDisplay()
 {
-    if (!hasDisplay())
+    if (!namesDisplay())
         throw std::runtime_error("No hay una pantalla en que abrir ventanas: falta DISPLAY");
+    if (!xServerAnswers())
+        throw std::runtime_error(
+            fmt::format("No hay una pantalla en que abrir ventanas: ningún servidor X atiende DISPLAY={}",
+                qEnvironmentVariable("DISPLAY").toStdString()));
 }
 
 // One line on the standard error; answers the program's status.

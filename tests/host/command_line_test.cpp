@@ -75,6 +75,15 @@ TEST(CommandLine, BadInputGetsOneLineAndLeavesNoFileBehind)
     EXPECT_THAT(left, UnorderedElementsAre("carta.txt", "mal", "libros.db"));
 }
 
+// Qt itself would abort there, in English and with a dump.
+TEST(CommandLine, ADisplayThatNoServerAnswersIsToldInOneLine)
+{
+    Program vorn;
+    ASSERT_EQ(vorn.run({"--db=libros.db", "--create"}).code, 0);
+    vorn.environment.insert("DISPLAY", ":97");
+    expectOneLine(vorn.run({"--db", "libros.db"}), failure, "DISPLAY=:97");
+}
+
 TEST(CommandLine, TheDefaultBooksAreMadeFromTheSampleOnlyOnce)
 {
     Program vorn;
