@@ -179,5 +179,27 @@ TEST_P(BetweenSaves, APeriodClosesOpensOrPassesTheClosingDateOnlyOnceTheSaveUnde
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+TEST_P(BetweenSaves, ASaveThatWaitedForTheClosingOfItsPeriodIsRefused)
+{
+    const std::string line = "SELECT COUNT(*) FROM MCH WHERE VALOR = 601";
+    const Act save{journalOf(12) + newHeader("AJ", 12) + Texts{"press ?OK", "press ?Insert"} +
+            typedLine("613505", "DB", 601),
+        "press ?OK", line};
+    user.run("SlcCPCg");
+    user.row("?BROWSE:1", 12);
+    {
+        Hold whileClosing(user, "UPDATE CPC");
+        std::future<WhileHeld> other = alongside(save, whileClosing);
+        user.press("?Cerrar");
+        EXPECT_EQ(user.message(), "");
+        const auto [during, told] = other.get();
+        EXPECT_EQ(during, "0") << "the save, while the period was being closed";
+        EXPECT_THAT(told, ElementsAre("Periodo Cerrado 202512"));
+    }
+    EXPECT_EQ(user.current("?BROWSE:1", "Cerrado"), "1");
+    EXPECT_THAT(rows(line), ElementsAre("0"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 } // namespace
 } // namespace vorn
