@@ -99,7 +99,7 @@ bool Form::takeCompleted()
 
 void Form::reportRefusal(const SaveRefused& refusal)
 {
-    throwMessage(ErrorMessage::saveRefused, refusal.what());
+    tellRefusal(refusal);
 }
 
 void Form::save()

@@ -138,10 +138,13 @@ private:
             saveLine(context, Request::remove, MCHRecord(MCH), roundsToUnits_);
             transaction.commit();
             return Response::completed;
-        } catch (const std::runtime_error& refusal) {
-            message(fmt::format("DELETE MCH {}", refusal.what()));
-            return Response::cancelled;
+        } catch (const SaveRefused& refusal) {
+            // In the words that it has wherever it is found; the statement means nothing to the user.
+            message(refusal.what(), refusal.caption(), refusal.icon());
+        } catch (const std::runtime_error& error) {
+            message(fmt::format("DELETE MCH {}", error.what()));
         }
+        return Response::cancelled;
     }
 
     bool reportsNumbering_ = false;

@@ -3,6 +3,7 @@
 #include "conventions/procedure.h"
 #include "dictionary/ledger_settings.h"
 #include "journal/procedures.h"
+#include "suite/saving.h"
 
 namespace vorn {
 namespace {
@@ -47,18 +48,31 @@ private:
             .writes();
     }
 
+    // In the company's turn, as a save takes it, so that no save that has found the period open writes into
+    // it once it is closed.
     void setState(int closed)
     {
         const std::string statement =
             sql("UPDATE CPC SET CERRADO = {} WHERE COMPANIA = {} AND ANO = {} AND MES = {}", closed,
                 CPC.COMPANIA, CPC.ANO, CPC.MES);
         try {
+            Transaction transaction = beginSave(db, GLO.CIAUSR);
             WDUM(context).send(statement);
+            transaction.commit();
         } catch (const SqlError& error) {
-            message(fmt::format("ERROR AL ACTUALIZAR {} {}", statement, error.what()));
+            message(fmt::format("No se pudo {} el periodo {} {}.\n\n{}", closed == 1 ? "cerrar" : "abrir",
+                CPC.ANO.text(), CPC.MES.text(), reasonOf(error)));
         }
         periods_.resetFromFile();
         select(control("?BROWSE:1"));
+    }
+
+    // A turn that does not come is told as the other windows tell it; anything else in the database's words.
+    static std::string reasonOf(const SqlError& error)
+    {
+        if (error.kind() == SqlError::Kind::busy)
+            return "Otro usuario está escribiendo en los libros. Inténtelo en un momento.";
+        return error.what();
     }
 
     File<CPCRecord>& CPC = useTable();

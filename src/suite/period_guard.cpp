@@ -96,7 +96,7 @@ bool refusedInLog(Context& context, const LedgerPeriod& period)
 void requireWorkingPeriod(Connection& db, const LedgerPeriod& period)
 {
     if (const auto refusal = refusalOf(periodBar(db, period), period))
-        throw SaveRefused(refusal->text);
+        throw SaveRefused(refusal->text, refusal->caption, MessageIcon::question);
 }
 
 } // namespace vorn

@@ -51,7 +51,7 @@ std::string periodsTakingWork(Connection& db, std::string_view table, std::strin
 bool refusedInLog(Context& context, const LedgerPeriod& period);
 
 // For a save, inside its transaction, so that a period closed meanwhile is seen: throws SaveRefused with the
-// words above when the period takes no work.
+// words and caption above when the period takes no work, as the windows tell it before they open.
 void requireWorkingPeriod(Connection& db, const LedgerPeriod& period);
 
 } // namespace vorn

@@ -29,6 +29,16 @@ protected:
         std::ranges::sort(all);
         return all;
     }
+    void reopen(const std::string& month)
+    {
+        db.execute("UPDATE CPC SET CERRADO = 0 WHERE COMPANIA = '01' AND ANO = '2025' AND MES = ?", {month});
+    }
+    // The message that is up, and its caption.
+    std::string told()
+    {
+        const MessageSight box = user.messageBox();
+        return box.text + " | " + box.caption;
+    }
     // Of the journal's buttons that write, those that can be used.
     Texts usable()
     {
@@ -60,7 +70,8 @@ TEST_P(ClosedPeriod, TheJournalRefusesEveryChangeToAMonthClosedWhileItWasOpen)
     EXPECT_EQ(user.answer(), "Periodo Cerrado 202503") << "a line changed";
     user.press("?Delete");
     EXPECT_EQ(user.answer("Yes"), "Desea borrar el registro ?");
-    EXPECT_EQ(user.answer(), "DELETE MCH Periodo Cerrado 202503") << "a line deleted";
+    EXPECT_EQ(told(), "Periodo Cerrado 202503 | Revise") << "a line deleted";
+    user.press("OK");
     user.key("F5");
     EXPECT_EQ(shownLog(user), "Periodo Cerrado 202503\n") << "a number";
     user.press("?Change:2");
@@ -69,6 +80,44 @@ TEST_P(ClosedPeriod, TheJournalRefusesEveryChangeToAMonthClosedWhileItWasOpen)
 
     choosePeriod(user, 3);
     EXPECT_THAT(usable(), ElementsAre("?Change:2")) << "the header form says why";
+}
+
+// Closed while its form was open, the month is told in the same words as when the form would not open.
+TEST_P(ClosedPeriod, AMonthClosedWhileAFormOfItWasOpenIsToldAsAnyClosedMonth)
+{
+    openPeriod(user, 3);
+    enterHeader(user, "AJ");
+    enterLines(user, {{"110505", "DB", "10"}, {"413505", "CR", "10"}});
+    const std::vector<std::pair<std::string, std::function<void()>>> forms{
+        {"a new line",
+            [&] {
+                user.press("?Insert");
+                fillLine(user, {{"CUENTA", "110505"}, {"VALOR", "5"}});
+            }},
+        {"a line changed",
+            [&] {
+                user.row("?LIST", 1);
+                user.press("?Change");
+                fillLine(user, {{"VALOR", "7"}});
+            }},
+        {"the header",
+            [&] {
+                user.press("?Change:2");
+                user.type("?MCP:DETALLE", "Otro detalle");
+            }},
+    };
+    const Texts before = books();
+    for (const auto& [form, open] : forms) {
+        reopen("03");
+        open();
+        close("03");
+        user.press("?OK");
+        EXPECT_EQ(told(), "Periodo Cerrado 202503 | Revise") << form;
+        user.press("OK");
+        user.key("Escape");
+        EXPECT_EQ(user.procedure(), "BrwMCP") << form;
+    }
+    EXPECT_EQ(books(), before);
 }
 
 // As far as the closing date, and no further, save the year's closing period.

@@ -80,7 +80,7 @@ TEST_P(Journal, ALineIsChangedAndDeletedButNotFromUnderAnotherUser)
     other.press("?OK");
     EXPECT_EQ(other.current("?BROWSE:1", "Total Debito"), "150.00");
     EXPECT_EQ(user.answer("Yes"), "Desea borrar el registro ?");
-    EXPECT_THAT(user.answer(), StartsWith("DELETE MCH "));
+    EXPECT_EQ(user.answer(), "Otro usuario modificó o borró este registro después de que usted lo leyó.");
     EXPECT_THAT(user.column("?LIST", "Valor"), ElementsAre("150.00", "100.00"));
 
     other.press("?Change");

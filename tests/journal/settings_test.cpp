@@ -23,6 +23,25 @@ TEST_P(LedgerSettings, APeriodIsClosedAndOpenedInTheUsersCompanyAlone)
     EXPECT_EQ(user.current("?BROWSE:1", "Mes"), "10");
 }
 
+// The database's reason comes with the period that it would not change.
+TEST_P(LedgerSettings, APeriodThatTheDatabaseWillNotOpenOrCloseIsNamedWithTheReason)
+{
+    user.watch = [](std::string_view statement) {
+        if (statement.starts_with("UPDATE CPC"))
+            throw SqlError(SqlError::Kind::other, "10", "disco lleno", std::string(statement));
+    };
+    const std::string states = "SELECT ANO, MES, CERRADO FROM CPC ORDER BY 1, 2";
+    const Texts before = rows(states);
+    user.run("SlcCPCg");
+    user.press("?Abrir");
+    EXPECT_EQ(user.answer(), "No se pudo abrir el periodo 2025 01.\n\ndisco lleno");
+    user.key("Down");
+    user.press("?Cerrar");
+    EXPECT_EQ(user.answer(), "No se pudo cerrar el periodo 2025 02.\n\ndisco lleno");
+    EXPECT_EQ(user.current("?BROWSE:1", "Mes"), "02");
+    EXPECT_EQ(rows(states), before);
+}
+
 TEST_P(LedgerSettings, TheParametersAreInsertedOnceChangedAndNeverDeleted)
 {
     db.execute("DELETE FROM VCT");

@@ -2,14 +2,28 @@
 #pragma once
 
 #include "platform/runtime/record.h"
+#include "platform/runtime/screen.h"
 #include "platform/sql/connection.h"
 
 namespace vorn {
 
-// A change that must not be kept, for a reason that `what()` gives in the user's words.
+// A change that must not be kept, for a reason that `what()` gives in the user's words. A reason that has a
+// caption of its own is told as it stands, as it is wherever else it is found; any other as a save that
+// failed.
 class SaveRefused : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    SaveRefused(const std::string& text, std::string caption, MessageIcon icon)
+        : std::runtime_error(text), caption_(std::move(caption)), icon_(icon)
+    {
+    }
+
+    const std::string& caption() const { return caption_; }
+    MessageIcon icon() const { return icon_; }
+
+private:
+    std::string caption_;
+    MessageIcon icon_ = MessageIcon::none;
 };
 
 // Somebody else changed or deleted the row since it was read.

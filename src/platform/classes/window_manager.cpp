@@ -162,12 +162,20 @@ void WindowManager::reportWriteFailure(const SqlError& error) const
     throwMessage(cause.value_or(ErrorMessage::writeFailed), cause ? "" : error.what());
 }
 
+void WindowManager::tellRefusal(const SaveRefused& refusal) const
+{
+    if (refusal.caption().empty())
+        throwMessage(ErrorMessage::saveRefused, refusal.what());
+    else
+        message(refusal.what(), refusal.caption(), refusal.icon());
+}
+
 void WindowManager::guarded(const Action& step) const
 {
     try {
         step();
     } catch (const SaveRefused& refusal) {
-        throwMessage(ErrorMessage::saveRefused, refusal.what());
+        tellRefusal(refusal);
     } catch (const SqlError& error) {
         if (const auto cause = knownCause(error))
             throwMessage(*cause);

@@ -8,6 +8,8 @@
 
 namespace vorn {
 
+class SaveRefused;
+
 // Something that lives in a window and must keep up with it, such as a list of a table's rows.
 class WindowComponent {
 public:
@@ -67,6 +69,8 @@ public:
     void throwMessage(ErrorMessage message, std::string_view detail = {}) const;
     // Tells the user why the database refused a write.
     void reportWriteFailure(const SqlError& error) const;
+    // And why a change was not kept.
+    void tellRefusal(const SaveRefused& refusal) const;
 
     // What a field, button or key is for: a pair of texts each.
     std::vector<std::pair<std::string, std::string>> helpTopics() const;
