@@ -80,8 +80,7 @@ void DistributionRun::reading(std::string_view table, const Action& step, std::s
     try {
         step();
     } catch (const SqlError& error) {
-        context.RRU.append(
-            fmt::format("ERROR EN QUERY TABLA {} {} {}", table, error.statement(), error.what()));
+        logSqlError(context, error, fmt::format("ERROR EN QUERY TABLA {} ", table));
         throw Refusal{std::move(message)};
     }
 }

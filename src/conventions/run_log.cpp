@@ -6,6 +6,8 @@
 #include "platform/runtime/output_file.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
 
 namespace vorn {
@@ -46,10 +48,17 @@ void tellRunFailure(Context& context, std::string_view notDone, const SqlError& 
         .icon = MessageIcon::exclamation});
 }
 
-void logSqlError(Context& context, const SqlError& error)
+void logSqlError(Context& context, const SqlError& error, std::string_view opening)
 {
-    context.RRU.append(
-        fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statementWithValues()), error.what()));
+    constexpr std::string_view cut = "…";
+    const std::string statement(clip(error.statementWithValues()));
+    const std::string reason(clip(error.what()));
+    const std::size_t room = RunLogFile::lineWidth -
+        std::min(RunLogFile::lineWidth, characterCount(opening) + 1 + characterCount(reason));
+    const std::string shown = characterCount(statement) <= room
+        ? statement
+        : std::string(left(statement, room - std::min(room, characterCount(cut)))) + std::string(cut);
+    context.RRU.append(fmt::format("{}{} {}", opening, shown, reason));
 }
 
 void logUnbalanced(Context& context, Amount debits, Amount credits)

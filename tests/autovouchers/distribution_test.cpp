@@ -361,6 +361,11 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
         {with(byConcept(), &DTORecord::COMPROBANTE, "XX"), "", "COMPROBANTE XX NO ENCONTRADO EN REGISTRO",
             true},
         {byConcept(), "FROM MLQ", "ERROR EN QUERY TABLA MLQ SELECT", false},
+        {byConcept(), "FROM CUI",
+            "ERROR EN QUERY TABLA CUI SELECT UPPER(INDICE) FROM CUI WHERE COMPANIA = '01' AND CUENTA = "
+            "'513530' "
+            "ORDER BY INDICE disk I/O error",
+            false},
         {byConcept(), "INTO MCH", " (MCH) ERROR YA EXISTE MOVIMIENTO AJ DE LA CUENTA 513530", true},
         {byProcess(), "INTO MCP", "VALUES ('01', '202503512010300811027654ARRIENDONC', 'NC', ", true},
         {byConcept(), "COMMIT", "disk I/O error", true},
@@ -368,7 +373,12 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
         {with(byProcess(), &DTORecord::COMPROBANTE, "XX"), "", "NO SE CREO DOCUMENTO PARA EL COMPROBANTE XX",
             true},
         {byProcess("04"), "", " (MCP) ERROR YA EXISTE COMPROBANTE NC PARA EL PROCESO", true},
-        {byProcess(), "FROM DTUP", "ERROR EN QUERY TABLA DTUP SELECT", false},
+        {byProcess(), "FROM DTUP", "FROM DTUP WHERE COMPANIA = '01' AND UPPER(INDICEPAPA) = 'CCOSTO' AND",
+            false},
+        {byProcess(), "FROM PDRI WHERE PROCESO = ? ORDER",
+            "FROM PDRI WHERE PROCESO = 'ARRIENDO' ORDER BY DATO, CUENTA, IDTERCERO, MODO, VALOR disk I/O "
+            "error",
+            false},
         {byProcess(), "INTO SAC", "disk I/O error", true},
     };
     const Texts before = books();
