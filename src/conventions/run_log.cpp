@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 
 namespace vorn {
 namespace {
@@ -24,6 +25,29 @@ void showLastLines(Context& context)
     context.screen.message({.text = text, .icon = MessageIcon::exclamation});
 }
 
+// What a message can hold of the log: its beginning and its end, each line as far as a message shows it.
+std::string linesOfTheLog(const std::string& path)
+{
+    constexpr std::size_t widthShown = 300;
+    constexpr std::size_t linesAtEachEnd = 20;
+
+    std::vector<std::string> first;
+    std::deque<std::string> last;
+    std::size_t count = 0;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line); ++count) {
+        std::string shown(left(line, widthShown));
+        if (first.size() < linesAtEachEnd)
+            first.push_back(std::move(shown));
+        else if (last.push_back(std::move(shown)); last.size() > linesAtEachEnd)
+            last.pop_front();
+    }
+    if (count > first.size() + last.size())
+        first.push_back(fmt::format("({} líneas más)", count - first.size() - last.size()));
+    first.insert(first.end(), last.begin(), last.end());
+    return join(first, "\n");
+}
+
 } // namespace
 
 void showRunLog(Context& context, std::size_t sizeAtStart)
@@ -35,7 +59,7 @@ void showRunLog(Context& context, std::size_t sizeAtStart)
     if (context.RRU.failure())
         showLastLines(context);
     else if (std::filesystem::exists(context.RUTARRU))
-        RunFile(context, context.RUTARRU);
+        RunFile(context, context.RUTARRU, [&context] { return linesOfTheLog(context.RUTARRU); });
 }
 
 void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error)

@@ -128,6 +128,29 @@ TEST_P(Conventions, ARefusedStatementIsLoggedWithItsValuesAndItsWholeReason)
     EXPECT_EQ(characterCount(line), 1500);
 }
 
+// Where no program opens it, the log that the user was to read is in the message.
+TEST_P(Conventions, WhereNoProgramOpensTheLogTheMessageGivesItsLines)
+{
+    shell.result = Shell::noAssociatedProgram;
+    context.RRU.append("DOCUMENTO DESCUADRADO");
+    context.RRU.append("VALOR DEBITO                 100.49");
+    showRunLog(context);
+    ASSERT_THAT(screen.messages, SizeIs(1));
+    EXPECT_EQ(screen.messages.back(),
+        "No program associated with this file\n" + context.RUTARRU +
+            "\n\nDOCUMENTO DESCUADRADO\nVALOR DEBITO                 100.49");
+
+    // Of a long one, its beginning and its end.
+    context.RRU.clear();
+    for (int line = 1; line <= 100; ++line)
+        context.RRU.append(fmt::format("LINEA {}", line));
+    showRunLog(context);
+    ASSERT_THAT(screen.messages, SizeIs(2));
+    EXPECT_THAT(screen.messages.back(),
+        AllOf(HasSubstr("\n\nLINEA 1\n"), HasSubstr("\nLINEA 20\n(60 líneas más)\nLINEA 81\n"),
+            EndsWith("\nLINEA 100"), Not(HasSubstr("LINEA 21\n"))));
+}
+
 TEST_P(Conventions, OnlyTheShellsKnownFailuresAreReported)
 {
     for (const int result : {42, 1, 31}) {
