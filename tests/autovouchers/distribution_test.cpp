@@ -392,6 +392,40 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
     }
 }
 
+// The pages of a generation that was refused still show its lines, but name no voucher of the books as
+// theirs.
+TEST_P(Distribution, ThePagesOfARefusedRunSayThatNothingWasGenerated)
+{
+    const auto ofAMissingType = [](DTORecord DTO) {
+        DTO.COMPROBANTE = "XX";
+        return DTO;
+    };
+    const auto distributed = [](const char* heading) {
+        return HasSubstr(fmt::format("Comprobante : XX Documento : {}\n519595 Otros gastos", heading));
+    };
+    const struct {
+        DTORecord DTO;
+        const char* title;
+        testing::Matcher<std::string> distributedLines;
+    } cases[] = {
+        {ofAMissingType(byConcept()), "Distribución por Concepto no Generada",
+            distributed("VALORES NO DISTRIBUIDOS")},
+        {ofAMissingType(byProcess()), "Distribución no Generada",
+            HasSubstr("Comprobante : XX Documento :\n")},
+    };
+    for (const auto& [DTO, title, distributedLines] : cases) {
+        SCOPED_TRACE(title);
+        const std::string report = run(DTO).report;
+        EXPECT_THAT(report,
+            AllOf(HasSubstr(title + std::string(" Fecha :")), distributedLines, HasSubstr("Total Debitos"),
+                Not(HasSubstr("Generación")), Not(HasSubstr("VALORES DISTRIBUIDOS"))));
+    }
+    // Nor is a verification named as a generation that failed.
+    DTORecord verifying = byConcept();
+    verifying.TP_RPT = "V";
+    EXPECT_THAT(run(verifying).report, HasSubstr("Verificación de Distribución por Concepto Fecha :"));
+}
+
 TEST_P(Distribution, PercentagesGiveWholeCentsThatAddUpToTheBalance)
 {
     EXPECT_THAT(shareByPercentages({33.3333333, 33.3333333, 33.3333334}),
