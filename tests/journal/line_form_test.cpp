@@ -84,6 +84,31 @@ TEST_P(LineForm, TheAccountOpensItsDimensionsAndOneValueImpliesOthers)
             "513530|10||100|||202505|1"));
 }
 
+// However the list is left, the form follows the code that stays in the entry.
+TEST_P(LineForm, AnAccountListLeftWithoutAChoiceLeavesTheFormAsTheCodeSays)
+{
+    openNewLine();
+    for (const bool throughTheButton : {false, true}) {
+        SCOPED_TRACE(throughTheButton ? "..." : "entry");
+        fillLine(user, {{"CUENTA", "510506"}});
+        EXPECT_TRUE(user.enabled("?MCH:CCOSTO"));
+        if (throughTheButton) {
+            user.key("Shift+Tab");
+            user.keys("1110x");
+            user.press("?CallLookup");
+        } else {
+            fillLine(user, {{"CUENTA", "1110x"}});
+        }
+        EXPECT_EQ(user.caption(), "Cuentas de Detalle");
+        user.key("Escape");
+        EXPECT_EQ(user.text("?MCH:CUENTA"), "1110x");
+        EXPECT_EQ(user.text("?LOC:NOMCUENTA"), "");
+        EXPECT_FALSE(user.enabled("?MCH:CCOSTO"));
+    }
+    user.key("Escape");
+    user.key("Escape");
+}
+
 TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
 {
     const struct {
