@@ -209,7 +209,16 @@ TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)
     EXPECT_EQ(user.procedure(), "SlcCPCg");
     user.key("Enter");
     user.press("?OK");
-    fillLine(user, {{"CUENTA", "236515"}, {"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
+    // A withholding takes no part, but the fields follow only when the check box is pressed again.
+    fillLine(user, {{"CUENTA", "236515"}});
+    EXPECT_FALSE(user.checked("?MCH:MNJ_CONVENIO"));
+    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
+    EXPECT_EQ(user.text("?MCH:CONVENIO"), "");
+    fillLine(user, {{"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_FALSE(user.visible("?MCH:CONVENIO"));
     user.press("?OK");
     user.key("Escape");
     EXPECT_THAT(savedLines("MNJ_CONVENIO, CONVENIO, CPTCONVENIO, N_PRESTAMO"),
