@@ -109,6 +109,35 @@ TEST_P(LineForm, AnAccountListLeftWithoutAChoiceLeavesTheFormAsTheCodeSays)
     user.key("Escape");
 }
 
+// A statement that the database refuses is shown, and copied, as it was sent.
+TEST_P(LineForm, ARefusedReadingShowsItsStatementWithItsValues)
+{
+    const auto refuse = [this](std::string table) {
+        user.watch = [table](std::string_view statement) {
+            if (statement.find("FROM " + table + " WHERE") != statement.npos)
+                throw SqlError(SqlError::Kind::other, "10", "disk I/O error", std::string(statement));
+        };
+    };
+    setParameter("MCH:MNJ_Convenio", "1");
+    refuse("CUGH");
+    user.run("BrwMCP");
+    EXPECT_THAT(user.answer(),
+        AllOf(StartsWith("disk I/O error SELECT "),
+            EndsWith("FROM CUGH WHERE COMPANIA = '01' AND AGRUPACION = 'AGC:Suministro'")));
+    user.key("Escape");
+
+    refuse("DTUP");
+    openNewLine();
+    fillLine(user, {{"CUENTA", "510506"}, {"CCOSTO", "200"}});
+    EXPECT_EQ(user.answer(), "disk I/O error");
+    const std::string statement = user.answer();
+    EXPECT_THAT(statement,
+        HasSubstr("FROM DTUP WHERE COMPANIA = '01' AND INDICEPAPA = 'Ccosto' AND CODIGOPAPA = '200'"));
+    EXPECT_EQ(user.clipboard(), statement);
+    user.watch = {};
+    user.key("Escape");
+}
+
 TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
 {
     const struct {
