@@ -29,7 +29,7 @@ void showLastLines(Context& context)
 std::string linesOfTheLog(const std::string& path)
 {
     constexpr std::size_t widthShown = 300;
-    constexpr std::size_t linesAtEachEnd = 20;
+    constexpr std::size_t linesAtEachEnd = 10;
 
     std::vector<std::string> first;
     std::deque<std::string> last;

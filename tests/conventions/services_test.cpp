@@ -147,8 +147,8 @@ TEST_P(Conventions, WhereNoProgramOpensTheLogTheMessageGivesItsLines)
     showRunLog(context);
     ASSERT_THAT(screen.messages, SizeIs(2));
     EXPECT_THAT(screen.messages.back(),
-        AllOf(HasSubstr("\n\nLINEA 1\n"), HasSubstr("\nLINEA 20\n(60 líneas más)\nLINEA 81\n"),
-            EndsWith("\nLINEA 100"), Not(HasSubstr("LINEA 21\n"))));
+        AllOf(HasSubstr("\n\nLINEA 1\n"), HasSubstr("\nLINEA 10\n(80 líneas más)\nLINEA 91\n"),
+            EndsWith("\nLINEA 100"), Not(HasSubstr("LINEA 11\n"))));
 }
 
 TEST_P(Conventions, OnlyTheShellsKnownFailuresAreReported)
