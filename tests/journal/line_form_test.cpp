@@ -237,17 +237,19 @@ TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)
     fillLine(user, {{"CUENTA", "413505"}, {"N_PRESTAMO", "2025"}});
     EXPECT_EQ(user.procedure(), "SlcCPCg");
     user.key("Enter");
+    // The agreement's fields follow the check box as it is pressed,
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_FALSE(user.visible("?MCH:CONVENIO"));
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
     user.press("?OK");
-    // A withholding takes no part, but the fields follow only when the check box is pressed again.
+    // but not an account that clears it: a withholding takes no part, and the fields stand empty but shown
+    // until the check box is pressed again. Only a line that takes part must fill them.
     fillLine(user, {{"CUENTA", "236515"}});
     EXPECT_FALSE(user.checked("?MCH:MNJ_CONVENIO"));
     EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
     EXPECT_EQ(user.text("?MCH:CONVENIO"), "");
     fillLine(user, {{"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
-    user.press("?MCH:MNJ_CONVENIO");
-    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
-    user.press("?MCH:MNJ_CONVENIO");
-    EXPECT_FALSE(user.visible("?MCH:CONVENIO"));
     user.press("?OK");
     user.key("Escape");
     EXPECT_THAT(savedLines("MNJ_CONVENIO, CONVENIO, CPTCONVENIO, N_PRESTAMO"),
