@@ -36,7 +36,6 @@ private:
     {
         CPT.fetchByKey(CPT.CPTLLAVE, {DTO.CONCEPTO});
         ReportHeader header = DistributionRun::header();
-        header.title += " por Concepto";
         header.particulars =
             std::move(header.particulars)
                 .line({Cell(DTO.CONCEPTO, "@s4").prompt("Concepto").width(30),
@@ -196,7 +195,7 @@ private:
         for (std::size_t position = 0; const std::string_view column : payrollDimensions)
             QMCH.field(QMCH.layout().position(column)).set(lineValue(column, group.dimensions[position++]));
         showNewVoucher();
-        LOC.TPCTA = " VALORES DISTRIBUIDOS ";
+        LOC.TPCTA = refused() ? " VALORES NO DISTRIBUIDOS " : " VALORES DISTRIBUIDOS ";
         LOC.NROEMP = generating() ? group.employees : 0;
     }
 

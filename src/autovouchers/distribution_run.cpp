@@ -41,6 +41,9 @@ void DistributionRun::takeRecord()
         if (!refusal.message.empty())
             message(refusal.message, "No Puede Realizar Distribución", MessageIcon::exclamation);
     }
+    over_ = true;
+    if (refused())
+        retitle(title());
     printLines();
     writeTextLine();
     showRunLog(context, headingSize);
@@ -80,8 +83,7 @@ void DistributionRun::reading(std::string_view table, const Action& step, std::s
     try {
         step();
     } catch (const SqlError& error) {
-        context.RRU.append(
-            fmt::format("ERROR EN QUERY TABLA {} {} {}", table, error.statement(), error.what()));
+        logSqlError(context, error, fmt::format("ERROR EN QUERY TABLA {} ", table));
         throw Refusal{std::move(message)};
     }
 }
@@ -201,15 +203,28 @@ void DistributionRun::writing(const Action& step, const std::string& failure) co
 
 void DistributionRun::showNewVoucher()
 {
-    if (!written_)
-        return;
-    QMCH.COMPROBANTE = MCP.COMPROBANTE;
-    QMCH.DOCUMENTO = MCP.DOCUMENTO;
+    if (written_) {
+        QMCH.COMPROBANTE = MCP.COMPROBANTE;
+        QMCH.DOCUMENTO = MCP.DOCUMENTO;
+    } else if (refused()) {
+        QMCH.MCPCNS.clear();
+        QMCH.COMPROBANTE = DTO.COMPROBANTE;
+        QMCH.DOCUMENTO.clear();
+    }
+}
+
+std::string DistributionRun::title() const
+{
+    const char* const kind = byConcept_ ? " por Concepto" : "";
+    if (DTO.TP_RPT == "V")
+        return fmt::format("Verificación de Distribución{}", kind);
+    return refused() ? fmt::format("Distribución{} no Generada", kind)
+                     : fmt::format("Generación de Distribución{}", kind);
 }
 
 ReportHeader DistributionRun::header()
 {
-    return {.title = fmt::format("{} de Distribución", DTO.TP_RPT == "V" ? "Verificación" : "Generación"),
+    return {.title = title(),
         .headings = detailBand().headings(),
         .particulars = Band(userAndPeriod(DTO.ANO, DTO.MES)),
         .page = Cell::pageNumber("Pagina : ")};

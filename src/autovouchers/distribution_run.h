@@ -49,8 +49,11 @@ protected:
     bool writesBooks() const override { return generating(); }
     // Refuses the run when the company has no such period.
     Date periodEnd() const;
-    // Makes the line in QMCH show the new voucher's type and number, if that was written.
+    // Makes a distributed line in QMCH show the new voucher's type and number, if that was written. Of a
+    // generation that was refused it shows the type alone, apart from the vouchers of the movements.
     void showNewVoucher();
+    // A generation that wrote nothing, once the run is over.
+    bool refused() const { return generating() && over_ && !written_; }
 
     static const char* oppositeSide(std::string_view side) { return side == "DB" ? "CR" : "DB"; }
 
@@ -88,10 +91,12 @@ private:
     Band detailBand() const;
     void printLines();
     void writeTextLine();
+    std::string title() const;
 
     const bool byConcept_;
     std::size_t lineCount_ = 0;
     bool written_ = false;
+    bool over_ = false; // its transaction, that is: only the printing is left
 };
 
 } // namespace vorn

@@ -73,6 +73,7 @@ private:
         GLO.MES = GLO.MES_I;
         const bool trial = GLO.TP_CONT != "C";
         if (!earlierVoucher.empty()) {
+            redraw(); // the question is about the voucher whose number the window now shows
             if (!confirmRemoval(*this))
                 return refuse("Contabilizacion no Realizada ", "NO Borro Contabilizacion");
             // A trial takes it away only inside its own transaction, which it always rolls back.

@@ -102,7 +102,13 @@ PageSetup ReportManager::pageSetup(ReportHeader header) const
     PageSetup setup{.title = header.title,
         // The page count is found by its text, once the pages are all there.
         .letterhead = Band{Cell(GLO.EMPRESA, "@s76").large(), std::move(header.page).width(24).unbroken()}
-                          .line({Cell(header.title).large().width(76),
+                          .line({Cell(
+                                     [this, title = header.title] {
+                                         return context.translator.translate(title_.empty() ? title : title_);
+                                     },
+                                     "@s76")
+                                     .large()
+                                     .width(76),
                               Cell(GLO.FECHA, "d6.").prompt("Fecha :").width(24)})
                           .line({Cell("Sistema - Talmirox").width(30), Cell("Ref - " + reference).width(46),
                               Cell([time] { return time; }, "@s8").prompt("Hora :").width(24)})
@@ -123,6 +129,8 @@ PageSetup ReportManager::pageSetup(ReportHeader header) const
 Document ReportManager::endReport()
 {
     Document document = report_->finish();
+    if (!title_.empty())
+        document.title = title_;
     for (int number = 0; Page & page : document.pages)
         CONTEOPAGINAS(page, static_cast<int>(document.pages.size()), ++number);
     return document;

@@ -41,6 +41,10 @@ public:
     // and whole numbers with n015.
     void writeLine(const std::vector<Value>& values) { files_.addLine(values); }
 
+    // For the pages that are yet to be printed, and the document's own name: what the work has turned out to
+    // be may not be what it set out to do.
+    void retitle(std::string title) { title_ = std::move(title); }
+
     // Cheap enough for every row of a loop.
     void showProgress(std::string_view text, std::int64_t done, std::int64_t total);
     // Whether the user has asked to stop. Looked at before each record; work that can stop sooner asks too.
@@ -84,6 +88,7 @@ private:
     ReportFiles files_;
     Progress progress_;
     std::optional<Report> report_;
+    std::string title_; // once retitled
     bool cancelled_ = false;
 };
 

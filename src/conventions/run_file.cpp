@@ -33,13 +33,18 @@ constexpr ShellFailure shellFailures[] = {
 
 } // namespace
 
-void RunFile(Context& context, std::string_view path)
+void RunFile(Context& context, std::string_view path, const std::function<std::string()>& instead)
 {
     const std::string file(clip(path));
     const int result = context.shell.open(file);
-    for (const ShellFailure& failure : shellFailures)
-        if (failure.result == result)
-            context.screen.message({.text = fmt::format("{}\n{}", failure.text, file)});
+    for (const ShellFailure& failure : shellFailures) {
+        if (failure.result == result) {
+            std::string text = fmt::format("{}\n{}", failure.text, file);
+            if (instead)
+                text += fmt::format("\n\n{}", instead());
+            context.screen.message({.text = text});
+        }
+    }
 }
 
 } // namespace vorn

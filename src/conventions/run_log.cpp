@@ -6,7 +6,10 @@
 #include "platform/runtime/output_file.h"
 #include "platform/runtime/text.h"
 
+#include <algorithm>
+#include <deque>
 #include <filesystem>
+#include <fstream>
 
 namespace vorn {
 namespace {
@@ -22,6 +25,29 @@ void showLastLines(Context& context)
     context.screen.message({.text = text, .icon = MessageIcon::exclamation});
 }
 
+// What a message can hold of the log: its beginning and its end, each line as far as a message shows it.
+std::string linesOfTheLog(const std::string& path)
+{
+    constexpr std::size_t widthShown = 300;
+    constexpr std::size_t linesAtEachEnd = 10;
+
+    std::vector<std::string> first;
+    std::deque<std::string> last;
+    std::size_t count = 0;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line); ++count) {
+        std::string shown(left(line, widthShown));
+        if (first.size() < linesAtEachEnd)
+            first.push_back(std::move(shown));
+        else if (last.push_back(std::move(shown)); last.size() > linesAtEachEnd)
+            last.pop_front();
+    }
+    if (count > first.size() + last.size())
+        first.push_back(fmt::format("({} líneas más)", count - first.size() - last.size()));
+    first.insert(first.end(), last.begin(), last.end());
+    return join(first, "\n");
+}
+
 } // namespace
 
 void showRunLog(Context& context, std::size_t sizeAtStart)
@@ -33,7 +59,7 @@ void showRunLog(Context& context, std::size_t sizeAtStart)
     if (context.RRU.failure())
         showLastLines(context);
     else if (std::filesystem::exists(context.RUTARRU))
-        RunFile(context, context.RUTARRU);
+        RunFile(context, context.RUTARRU, [&context] { return linesOfTheLog(context.RUTARRU); });
 }
 
 void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error)
@@ -46,10 +72,17 @@ void tellRunFailure(Context& context, std::string_view notDone, const SqlError& 
         .icon = MessageIcon::exclamation});
 }
 
-void logSqlError(Context& context, const SqlError& error)
+void logSqlError(Context& context, const SqlError& error, std::string_view opening)
 {
-    context.RRU.append(
-        fmt::format("ERROR EN SENTENCIA SQL {} {}", clip(error.statementWithValues()), error.what()));
+    constexpr std::string_view cut = "…";
+    const std::string statement(clip(error.statementWithValues()));
+    const std::string reason(clip(error.what()));
+    const std::size_t room = RunLogFile::lineWidth -
+        std::min(RunLogFile::lineWidth, characterCount(opening) + 1 + characterCount(reason));
+    const std::string shown = characterCount(statement) <= room
+        ? statement
+        : std::string(left(statement, room - std::min(room, characterCount(cut)))) + std::string(cut);
+    context.RRU.append(fmt::format("{}{} {}", opening, shown, reason));
 }
 
 void logUnbalanced(Context& context, Amount debits, Amount credits)

@@ -16,8 +16,10 @@ void showRunLog(Context& context, std::size_t sizeAtStart = 0);
 // commit was kept, and the user is told to look.
 void tellRunFailure(Context& context, std::string_view notDone, const SqlError& error);
 
-// Appends "ERROR EN SENTENCIA SQL ", the statement with its values and what the database said.
-void logSqlError(Context& context, const SqlError& error);
+// Appends the opening, the statement with its values and what the database said. A statement too long for the
+// line is cut, so that the reason is always there.
+void logSqlError(
+    Context& context, const SqlError& error, std::string_view opening = "ERROR EN SENTENCIA SQL ");
 
 // Appends "DOCUMENTO DESCUADRADO" and the two sums.
 void logUnbalanced(Context& context, Amount debits, Amount credits);

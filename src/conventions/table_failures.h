@@ -12,7 +12,8 @@ auto onTable(const std::string& table, const Step& step)
     try {
         return step();
     } catch (const SqlError& error) {
-        throw SqlError(error.kind(), error.code(), table + " " + error.what(), error.statement());
+        throw SqlError(error.kind(), error.code(), table + " " + error.what(), error.statement())
+            .withValues(error.values());
     }
 }
 

@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t lineWidth = 1500;
 constexpr std::size_t linesRemembered = 12;
 constexpr std::chrono::days keptFor{7};
 constexpr std::string_view extension = ".txt";

@@ -14,6 +14,9 @@ namespace vorn {
 // be written stops no run: it is often the one that has to say that the disk is full.
 class RunLogFile {
 public:
+    // In characters.
+    static constexpr std::size_t lineWidth = 1500;
+
     RunLogFile() = default;
     RunLogFile(const RunLogFile&) = delete;
     RunLogFile& operator=(const RunLogFile&) = delete;
@@ -21,7 +24,7 @@ public:
 
     // Starts again with no lines.
     void clear();
-    // Without its trailing blanks, and cut to 1500 characters.
+    // Without its trailing blanks, and cut to `lineWidth`.
     void append(std::string_view line);
     // In bytes.
     std::size_t size() const { return size_; }

@@ -30,18 +30,26 @@ QLabel* plainLabel(const char* name, std::string_view text = {})
     return label;
 }
 
-std::string describeUser(const GLORecord& GLO)
+bool isUserOfTheBooks(Connection& db, const GLORecord& GLO)
 {
+    return db.scalar("SELECT COUNT(*) FROM USR WHERE USUARIO = ?", {GLO.USUARIO.text()}).integer() > 0;
+}
+
+// As the notice under it tells the story: a user whom USR does not know has no group to lack.
+std::string describeUser(const GLORecord& GLO, bool isUser)
+{
+    if (!isUser)
+        return fmt::format("{} (no es usuario de estos libros)", GLO.USUARIO);
     return GLO.GRUPO.blank() ? fmt::format("{} (sin grupo de seguridad)", GLO.USUARIO)
                              : fmt::format("{} (grupo {})", GLO.USUARIO, GLO.GRUPO);
 }
 
 // Why no entry of the menu is at hand, and who can mend it; nothing when some entry may be.
-std::string whatKeepsOut(Connection& db, const GLORecord& GLO)
+std::string whatKeepsOut(Connection& db, const GLORecord& GLO, bool isUser)
 {
     const std::string user = GLO.USUARIO.text();
     const auto count = [&](std::string_view statement) { return db.scalar(statement, {user}).integer(); };
-    if (count("SELECT COUNT(*) FROM USR WHERE USUARIO = ?") == 0)
+    if (!isUser)
         return fmt::format(
             "{} no es usuario de estos libros: le falta una fila en la tabla USR, con su grupo de "
             "seguridad, y no puede abrir ninguna opción del menú. Quien administra los libros "
@@ -127,7 +135,8 @@ QWidget* MainWindow::makeChoices()
     form->setSpacing(14);
     form->addRow("C&ompañía :", company_);
     form->addRow("&Bodega :", warehouse_);
-    form->addRow("Usuario :", plainLabel("user", describeUser(session_.globals().GLO)));
+    user_ = plainLabel("user", describeUser(session_.globals().GLO, true));
+    form->addRow("Usuario :", user_);
     form->addRow("Base de datos :", plainLabel("books", session_.description()));
     rightsNotice_ = plainLabel("rightsNotice");
     rightsNotice_->setStyleSheet("color: #9c2a00; font-weight: bold");
@@ -177,7 +186,10 @@ void MainWindow::enableByRights(const QMenu& menu)
 
 void MainWindow::showWhatKeepsTheUserOut(Connection& db)
 {
-    const std::string notice = whatKeepsOut(db, session_.globals().GLO);
+    const GLORecord& GLO = session_.globals().GLO;
+    const bool isUser = isUserOfTheBooks(db, GLO);
+    user_->setText(qt(describeUser(GLO, isUser)));
+    const std::string notice = whatKeepsOut(db, GLO, isUser);
     rightsNotice_->setText(qt(notice));
     rightsNotice_->setHidden(notice.empty());
     if (openWindows_)

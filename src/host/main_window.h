@@ -37,6 +37,7 @@ private:
     QLabel* companyName_ = nullptr;
     QLabel* companyNIT_ = nullptr;
     QLabel* openWindows_ = nullptr;
+    QLabel* user_ = nullptr;
     QLabel* rightsNotice_ = nullptr;
     QComboBox* company_ = nullptr;
     QComboBox* warehouse_ = nullptr;

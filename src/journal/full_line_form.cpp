@@ -40,15 +40,19 @@ private:
 
     Control agreementGroup()
     {
+        // The fields follow the check box when it is pressed, not an account that clears it: the user sees
+        // what was taken away. Only a line that takes part needs them filled.
+        const auto shown = [this] { return agreementShown_; };
         const auto takesPart = [this] { return MCH.MNJ_CONVENIO == "F"; };
         const Lookup concepts = lookupIn(agreementConcepts(context), {{CPTV.CONVENIO, MCH.CONVENIO}});
         Control fields = group("Convenio",
             checkBox(MCH.MNJ_CONVENIO, "Aplica Convenio", "F", "N")
-                .tip("Maneja Convenio para Factura,Cargar,Ambos,No Aplica"),
+                .tip("Maneja Convenio para Factura,Cargar,Ambos,No Aplica")
+                .onAccept([this] { agreementShown_ = MCH.MNJ_CONVENIO == "F"; }),
             entry(MCH.CONVENIO, "Convenio :").tip("Convenio de Facturación")
-                .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(takesPart).required(),
+                .lookup(lookupIn(agreements(context)), "?CallLookup:2").visibleWhen(shown).requiredWhen(takesPart),
             entry(MCH.CPTCONVENIO, "Concepto :").tip("Concepto del Convenio")
-                .lookup(concepts, "?CallLookup:3").visibleWhen(takesPart).required());
+                .lookup(concepts, "?CallLookup:3").visibleWhen(shown).requiredWhen(takesPart));
         return std::move(fields).named("?GRPCONVENIO").visibleWhen([this] { return inAgreementInvoice(); });
     }
 
@@ -102,7 +106,9 @@ private:
         GLO.CIA_TRC = GLO.CIAUSR;
         agreementsInUse_ = isOn(context, parameters::mnjConvenio);
         showsCausation_ = isOn(context, parameters::verPerCau);
-        return LineForm::prepare();
+        const bool prepared = LineForm::prepare();
+        agreementShown_ = MCH.MNJ_CONVENIO == "F";
+        return prepared;
     }
 
     // In an agreement invoice, supplies stay as they are and withholdings take no part.
@@ -137,6 +143,7 @@ private:
     File<CPCRecord>& CPC = useTable();
     File<CPTVRecord>& CPTV = useTable();
     bool agreementsInUse_ = false;
+    bool agreementShown_ = false; // CONVENIO and CPTCONVENIO, as the check box last said
     bool showsCausation_ = false;
 };
 

@@ -140,8 +140,9 @@ void LineDimensions::applyDefaults(const Slot& parent)
             {form_.GLO.CIAUSR, parent.index, *parent.value});
     } catch (const SqlError& error) {
         form_.message(error.what());
-        form_.context.screen.copyToClipboard(error.statement());
-        return form_.message(error.statement());
+        const std::string statement = error.statementWithValues();
+        form_.context.screen.copyToClipboard(statement);
+        return form_.message(statement);
     }
     while (DTUP.nextRow()) {
         Slot* child = slotOf(DTUP.INDICEHIJO);

@@ -20,12 +20,14 @@ LineForm::LineForm(
 // The name has a line of its own: beside the entry, a long one would make the form wider than the screen.
 std::vector<Control> LineForm::accountAndName()
 {
-    // A code that the list was left without choosing stays, and is no account of the chart: it has no name.
+    // A code that the list was left without choosing stays, and the form follows it as it follows a chosen
+    // one, whether the list came from the entry or from its button: an unknown code has no name and opens no
+    // dimension.
     Lookup accounts = lookupIn(detailAccounts(context));
     accounts.choose = [this, choose = std::move(accounts.choose)](Field& account) {
         const bool chosen = choose(account);
-        if (!chosen && !CUE.fetchByKey(CUE.CUELLAVE, {GLO.CIAUSR, MCH.CUENTA}))
-            LOC.NOMCUENTA.clear();
+        if (!chosen)
+            setUpAccount();
         return chosen;
     };
     std::vector<Control> lines;

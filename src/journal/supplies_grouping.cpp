@@ -18,7 +18,7 @@ void loadSuppliesGrouping(Procedure& window)
     try {
         CUGH.select("WHERE COMPANIA = ? AND AGRUPACION = 'AGC:Suministro'", {window.GLO.CIAUSR});
     } catch (const SqlError& error) {
-        return window.message(fmt::format("{} {}", error.what(), error.statement()));
+        return window.message(fmt::format("{} {}", error.what(), error.statementWithValues()));
     }
     while (CUGH.nextRow()) {
         QCUGH.push_back({upper(CUGH.COMPANIA), upper(CUGH.AGRUPACION), upper(CUGH.REFERENCIA),

@@ -73,8 +73,10 @@ private:
     // As in the journal: the closing period takes no change unless a parameter allows it.
     Control inClosingPeriodAsAllowed(Control button)
     {
-        return std::move(button).visibleWhen([this] { return GLO.MES <= "12" || mayEditClosingPeriod_; });
+        return std::move(button).visibleWhen([this] { return takesChanges(); });
     }
+
+    bool takesChanges() const { return GLO.MES <= "12" || mayEditClosingPeriod_; }
 
     bool prepare() override
     {
@@ -124,8 +126,12 @@ private:
         LOC.DSC.clear();
     }
 
-    // Nor in a period that takes no work, whose headers stay as they are.
-    bool mayChangeRows() const { return request() != Request::view && rights().mayChange() && takesWork(); }
+    // Nor in a period that takes no work, or in a closing period that takes no change, whose headers stay as
+    // they are.
+    bool mayChangeRows() const
+    {
+        return request() != Request::view && rights().mayChange() && takesWork() && takesChanges();
+    }
 
     // After which the headers say what the lines do.
     void storeUnbalancedSums()

@@ -87,8 +87,8 @@ private:
             QBCT = readBankAccounts(db);
             return true;
         } catch (const SqlError& error) {
-            context.screen.copyToClipboard(error.statement());
-            message(fmt::format("{} {}", error.statement(), error.what()));
+            context.screen.copyToClipboard(error.statementWithValues());
+            message(fmt::format("{} {}", error.statementWithValues(), error.what()));
             return false;
         }
     }

@@ -181,8 +181,8 @@ void ReprocessingRun::report(const SqlError& error) const
             screen, context_.WEX.PROCESO.text(), ErrorMessage::connectionLost, error.what());
     switch (step_) {
     case Step::regrouping:
-        screen.copyToClipboard(error.statement());
-        screen.message({fmt::format("{} {} {}", error.code(), error.what(), error.statement())});
+        screen.copyToClipboard(error.statementWithValues());
+        screen.message({fmt::format("{} {} {}", error.code(), error.what(), error.statementWithValues())});
         break;
     case Step::storedProcedure:
         screen.message({error.what()});

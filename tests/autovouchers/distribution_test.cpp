@@ -361,6 +361,11 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
         {with(byConcept(), &DTORecord::COMPROBANTE, "XX"), "", "COMPROBANTE XX NO ENCONTRADO EN REGISTRO",
             true},
         {byConcept(), "FROM MLQ", "ERROR EN QUERY TABLA MLQ SELECT", false},
+        {byConcept(), "FROM CUI",
+            "ERROR EN QUERY TABLA CUI SELECT UPPER(INDICE) FROM CUI WHERE COMPANIA = '01' AND CUENTA = "
+            "'513530' "
+            "ORDER BY INDICE disk I/O error",
+            false},
         {byConcept(), "INTO MCH", " (MCH) ERROR YA EXISTE MOVIMIENTO AJ DE LA CUENTA 513530", true},
         {byProcess(), "INTO MCP", "VALUES ('01', '202503512010300811027654ARRIENDONC', 'NC', ", true},
         {byConcept(), "COMMIT", "disk I/O error", true},
@@ -368,7 +373,12 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
         {with(byProcess(), &DTORecord::COMPROBANTE, "XX"), "", "NO SE CREO DOCUMENTO PARA EL COMPROBANTE XX",
             true},
         {byProcess("04"), "", " (MCP) ERROR YA EXISTE COMPROBANTE NC PARA EL PROCESO", true},
-        {byProcess(), "FROM DTUP", "ERROR EN QUERY TABLA DTUP SELECT", false},
+        {byProcess(), "FROM DTUP", "FROM DTUP WHERE COMPANIA = '01' AND UPPER(INDICEPAPA) = 'CCOSTO' AND",
+            false},
+        {byProcess(), "FROM PDRI WHERE PROCESO = ? ORDER",
+            "FROM PDRI WHERE PROCESO = 'ARRIENDO' ORDER BY DATO, CUENTA, IDTERCERO, MODO, VALOR disk I/O "
+            "error",
+            false},
         {byProcess(), "INTO SAC", "disk I/O error", true},
     };
     const Texts before = books();
@@ -380,6 +390,40 @@ TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
         EXPECT_EQ(outcome.report.find("Total Debitos") != std::string::npos, printsLines);
         EXPECT_EQ(books(), before);
     }
+}
+
+// The pages of a generation that was refused still show its lines, but name no voucher of the books as
+// theirs.
+TEST_P(Distribution, ThePagesOfARefusedRunSayThatNothingWasGenerated)
+{
+    const auto ofAMissingType = [](DTORecord DTO) {
+        DTO.COMPROBANTE = "XX";
+        return DTO;
+    };
+    const auto distributed = [](const char* heading) {
+        return HasSubstr(fmt::format("Comprobante : XX Documento : {}\n519595 Otros gastos", heading));
+    };
+    const struct {
+        DTORecord DTO;
+        const char* title;
+        testing::Matcher<std::string> distributedLines;
+    } cases[] = {
+        {ofAMissingType(byConcept()), "Distribución por Concepto no Generada",
+            distributed("VALORES NO DISTRIBUIDOS")},
+        {ofAMissingType(byProcess()), "Distribución no Generada",
+            HasSubstr("Comprobante : XX Documento :\n")},
+    };
+    for (const auto& [DTO, title, distributedLines] : cases) {
+        SCOPED_TRACE(title);
+        const std::string report = run(DTO).report;
+        EXPECT_THAT(report,
+            AllOf(HasSubstr(title + std::string(" Fecha :")), distributedLines, HasSubstr("Total Debitos"),
+                Not(HasSubstr("Generación")), Not(HasSubstr("VALORES DISTRIBUIDOS"))));
+    }
+    // Nor is a verification named as a generation that failed.
+    DTORecord verifying = byConcept();
+    verifying.TP_RPT = "V";
+    EXPECT_THAT(run(verifying).report, HasSubstr("Verificación de Distribución por Concepto Fecha :"));
 }
 
 TEST_P(Distribution, PercentagesGiveWholeCentsThatAddUpToTheBalance)

@@ -308,7 +308,10 @@ TEST_P(InventoryPosting, AfterATrialAndInALaterWindowTheVoucherIsPostedAgain)
 
     user.press("?Close");
     prepare(user, 3);
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "Automatico");
     user.press("?OkButton");
+    // The question names the voucher that it is about.
+    EXPECT_EQ(user.text("?GLO:NRODOCTO"), "000002");
     EXPECT_EQ(user.answer(), "Contabilizacion YA Realizada - Continuar ?");
     takeReport();
     EXPECT_EQ(user.message(), "");

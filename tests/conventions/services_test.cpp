@@ -6,6 +6,7 @@
 #include "conventions/run_log.h"
 #include "conventions/transactions.h"
 #include "dictionary/dimensions.h"
+#include "platform/runtime/text.h"
 #include "suite/dimension_index.h"
 
 #include <filesystem>
@@ -108,6 +109,46 @@ TEST_P(Conventions, TheRunLogIsShownOnlyWhenItHasGrownAndIsPrivateToItsContext)
     fs::remove(context.RRU.flush());
     showRunLog(context);
     EXPECT_THAT(shell.paths, SizeIs(1));
+}
+
+// A statement is logged with its values, and a long one is cut so that the database's reason still fits.
+TEST_P(Conventions, ARefusedStatementIsLoggedWithItsValuesAndItsWholeReason)
+{
+    std::string statement = "UPDATE MCP SET TOTALDEBITO = ? WHERE COMPANIA = ? AND MCPCNS IN (";
+    for (int id = 0; id < 100; ++id)
+        statement += fmt::format("'{:019}', ", id);
+    statement += "'')";
+    const std::string reason = "value too long for type character varying(20)";
+    logSqlError(context, SqlError(SqlError::Kind::other, "22001", reason, statement).withValues({1.5, "01"}));
+    const std::string line = context.RRU.lastLines().back();
+    EXPECT_THAT(line,
+        AllOf(StartsWith("ERROR EN SENTENCIA SQL UPDATE MCP SET TOTALDEBITO = 1.5 WHERE COMPANIA = "
+                         "'01' AND MCPCNS IN ('0000000000000000000', "),
+            EndsWith("… " + reason)));
+    EXPECT_EQ(characterCount(line), 1500);
+}
+
+// Where no program opens it, the log that the user was to read is in the message.
+TEST_P(Conventions, WhereNoProgramOpensTheLogTheMessageGivesItsLines)
+{
+    shell.result = Shell::noAssociatedProgram;
+    context.RRU.append("DOCUMENTO DESCUADRADO");
+    context.RRU.append("VALOR DEBITO                 100.49");
+    showRunLog(context);
+    ASSERT_THAT(screen.messages, SizeIs(1));
+    EXPECT_EQ(screen.messages.back(),
+        "No program associated with this file\n" + context.RUTARRU +
+            "\n\nDOCUMENTO DESCUADRADO\nVALOR DEBITO                 100.49");
+
+    // Of a long one, its beginning and its end.
+    context.RRU.clear();
+    for (int line = 1; line <= 100; ++line)
+        context.RRU.append(fmt::format("LINEA {}", line));
+    showRunLog(context);
+    ASSERT_THAT(screen.messages, SizeIs(2));
+    EXPECT_THAT(screen.messages.back(),
+        AllOf(HasSubstr("\n\nLINEA 1\n"), HasSubstr("\nLINEA 10\n(80 líneas más)\nLINEA 91\n"),
+            EndsWith("\nLINEA 100"), Not(HasSubstr("LINEA 11\n"))));
 }
 
 TEST_P(Conventions, OnlyTheShellsKnownFailuresAreReported)

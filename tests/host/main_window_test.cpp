@@ -68,15 +68,17 @@ TEST_F(TheMainWindow, SaysWhyNoEntryIsAtHandAndWhoCanMendIt)
     const struct {
         std::string user;
         std::vector<std::string> words; // none when some entry is at hand
+        std::string shown;              // beside "Usuario :"
     } cases[] = {
-        {"ANA", {}},
-        {"NADIE", {"NADIE", "USR"}},
-        {"LUIS", {"LUIS", "grupo de seguridad", "USR"}},
-        {"EVA", {"AUDI", "PERMISO"}},
+        {"ANA", {}, "ANA (grupo CONT)"},
+        {"NADIE", {"NADIE", "USR"}, "NADIE (no es usuario de estos libros)"},
+        {"LUIS", {"LUIS", "grupo de seguridad", "USR"}, "LUIS (sin grupo de seguridad)"},
+        {"EVA", {"AUDI", "PERMISO"}, "EVA (grupo AUDI)"},
     };
-    for (const auto& [user, words] : cases) {
+    for (const auto& [user, words, shown] : cases) {
         Application other(Session({.db = database.location(), .user = user}));
         MainWindow window(other);
+        EXPECT_EQ(window.findChild<QLabel*>("user")->text().toStdString(), shown);
         const auto* notice = window.findChild<QLabel*>("rightsNotice");
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->isHidden(), words.empty()) << user;

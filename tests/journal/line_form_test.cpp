@@ -84,6 +84,60 @@ TEST_P(LineForm, TheAccountOpensItsDimensionsAndOneValueImpliesOthers)
             "513530|10||100|||202505|1"));
 }
 
+// However the list is left, the form follows the code that stays in the entry.
+TEST_P(LineForm, AnAccountListLeftWithoutAChoiceLeavesTheFormAsTheCodeSays)
+{
+    openNewLine();
+    for (const bool throughTheButton : {false, true}) {
+        SCOPED_TRACE(throughTheButton ? "..." : "entry");
+        fillLine(user, {{"CUENTA", "510506"}});
+        EXPECT_TRUE(user.enabled("?MCH:CCOSTO"));
+        if (throughTheButton) {
+            user.key("Shift+Tab");
+            user.keys("1110x");
+            user.press("?CallLookup");
+        } else {
+            fillLine(user, {{"CUENTA", "1110x"}});
+        }
+        EXPECT_EQ(user.caption(), "Cuentas de Detalle");
+        user.key("Escape");
+        EXPECT_EQ(user.text("?MCH:CUENTA"), "1110x");
+        EXPECT_EQ(user.text("?LOC:NOMCUENTA"), "");
+        EXPECT_FALSE(user.enabled("?MCH:CCOSTO"));
+    }
+    user.key("Escape");
+    user.key("Escape");
+}
+
+// A statement that the database refuses is shown, and copied, as it was sent.
+TEST_P(LineForm, ARefusedReadingShowsItsStatementWithItsValues)
+{
+    const auto refuse = [this](std::string table) {
+        user.watch = [table](std::string_view statement) {
+            if (statement.find("FROM " + table + " WHERE") != statement.npos)
+                throw SqlError(SqlError::Kind::other, "10", "disk I/O error", std::string(statement));
+        };
+    };
+    setParameter("MCH:MNJ_Convenio", "1");
+    refuse("CUGH");
+    user.run("BrwMCP");
+    EXPECT_THAT(user.answer(),
+        AllOf(StartsWith("disk I/O error SELECT "),
+            EndsWith("FROM CUGH WHERE COMPANIA = '01' AND AGRUPACION = 'AGC:Suministro'")));
+    user.key("Escape");
+
+    refuse("DTUP");
+    openNewLine();
+    fillLine(user, {{"CUENTA", "510506"}, {"CCOSTO", "200"}});
+    EXPECT_EQ(user.answer(), "disk I/O error");
+    const std::string statement = user.answer();
+    EXPECT_THAT(statement,
+        HasSubstr("FROM DTUP WHERE COMPANIA = '01' AND INDICEPAPA = 'Ccosto' AND CODIGOPAPA = '200'"));
+    EXPECT_EQ(user.clipboard(), statement);
+    user.watch = {};
+    user.key("Escape");
+}
+
 TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
 {
     const struct {
@@ -183,8 +237,19 @@ TEST_P(LineForm, LinesOfAnAgreementInvoiceTakeItsAgreementButWithholdingsDoNot)
     fillLine(user, {{"CUENTA", "413505"}, {"N_PRESTAMO", "2025"}});
     EXPECT_EQ(user.procedure(), "SlcCPCg");
     user.key("Enter");
+    // The agreement's fields follow the check box as it is pressed,
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_FALSE(user.visible("?MCH:CONVENIO"));
+    user.press("?MCH:MNJ_CONVENIO");
+    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
     user.press("?OK");
-    fillLine(user, {{"CUENTA", "236515"}, {"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
+    // but not an account that clears it: a withholding takes no part, and the fields stand empty but shown
+    // until the check box is pressed again. Only a line that takes part must fill them.
+    fillLine(user, {{"CUENTA", "236515"}});
+    EXPECT_FALSE(user.checked("?MCH:MNJ_CONVENIO"));
+    EXPECT_TRUE(user.visible("?MCH:CONVENIO"));
+    EXPECT_EQ(user.text("?MCH:CONVENIO"), "");
+    fillLine(user, {{"VALORBASE", "100"}, {"IDTERCERO", "830214567"}});
     user.press("?OK");
     user.key("Escape");
     EXPECT_THAT(savedLines("MNJ_CONVENIO, CONVENIO, CPTCONVENIO, N_PRESTAMO"),

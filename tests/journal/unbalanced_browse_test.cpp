@@ -35,5 +35,26 @@ TEST_P(UnbalancedVouchers, EveryUserSeesWhatTheLinesSayButOnlyOneWhoMayChangeWri
     EXPECT_THAT(rows(totals), ElementsAre("3200000|3200000", "154000|145000"));
 }
 
+// Month 13 takes changes only where the installation allows them, and its headers are no exception.
+TEST_P(UnbalancedVouchers, TheClosingPeriodsHeadersAreRewrittenOnlyWhereItTakesChanges)
+{
+    const std::string energy = "0101202503313468000"; // 154,000 against 145,000
+    const auto toMonth = [&](const char* month) {
+        for (const char* table : {"MCP", "MCH"})
+            db.execute(fmt::format("UPDATE {} SET MES = ? WHERE MCPCNS = ?", table), {month, energy});
+    };
+    db.execute("UPDATE MCP SET TOTALCREDITO = TOTALDEBITO WHERE MCPCNS = ?", {energy});
+    const std::string totals = "SELECT TOTALDEBITO, TOTALCREDITO FROM MCP WHERE MCPCNS = '" + energy + "'";
+    toMonth("13");
+    for (const auto& [mayEdit, stored] : {std::pair{"0", "154000|154000"}, {"1", "154000|145000"}}) {
+        setParameter("MCH:Editar_MES13", mayEdit);
+        openPeriod(user, 13, "BrwMCPdesc");
+        EXPECT_THAT(user.column("?BROWSE:1", "Total Credito"), ElementsAre("145,000.00")) << mayEdit;
+        user.key("Escape");
+        EXPECT_THAT(rows(totals), ElementsAre(stored)) << mayEdit;
+    }
+    toMonth("03");
+}
+
 } // namespace
 } // namespace vorn

@@ -230,6 +230,32 @@ TEST_P(Rebuild, JanuaryIsRegroupedAndADroppedKeyLeavesNothingInFebruary)
     }
 }
 
+// The message and the clipboard give the statement that the database refused as it was sent.
+TEST_P(Rebuild, ARefusedRegroupingOfJanuaryNamesTheValuesOfItsStatement)
+{
+    openJanuary();
+    // Two rows of one key, which the regrouping makes one.
+    add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL",
+        {{"01", "2025", "01", "9", 3}, {"01", "2025", "01", "9", -3}});
+    setParameter("SAC:Ejecuta", rollUp);
+    open("Reconstruir Saldos", 1);
+    user.row("?List1", 1);
+    user.watch = [](std::string_view statement) {
+        if (statement.find("SAC") != statement.npos && statement.find('?') != statement.npos)
+            throw SqlError(SqlError::Kind::other, "13", "disk full", std::string(statement));
+    };
+    user.press("?Button3");
+    const std::string told = user.answer();
+    user.watch = {};
+    EXPECT_THAT(told, AllOf(StartsWith("13 disk full "), HasSubstr("COMPANIA = '01'"), Not(HasSubstr("?"))));
+    EXPECT_EQ(user.clipboard(), told.substr(std::string("13 disk full ").size()));
+    while (!user.message().empty())
+        user.answer();
+    user.press("?Close");
+    rebuildMonth(rollUp, 1);
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(Rebuild, BooksThatBeginInMidYearKeepTheirOpeningBalances)
 {
     add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL", {{"01", "2026", "07", "8", 50}});
