@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <poll.h>
 #include <span>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace vorn {
@@ -179,6 +182,44 @@ std::optional<std::map<std::string, std::string>> partsOf(const std::string& add
     return parts;
 }
 
+// The password file that libpq looked in for this connection.
+std::string passwordFileOf(const PGconn* attempt)
+{
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+        PQconninfo(const_cast<PGconn*>(attempt)), PQconninfoFree);
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (std::string_view(option->keyword) == "passfile" && option->val)
+            return option->val;
+    return "";
+}
+
+// What a user can do about a connection that could not be made, where libpq's words alone would mislead: it
+// says no more of a password file that others may read than that no password was supplied.
+std::string adviceOn(const PGconn* attempt, PGPing answer)
+{
+    if (answer == PQPING_NO_RESPONSE)
+        return "El servidor no responde: no está en marcha, o esta máquina no llega a él.";
+    if (answer == PQPING_REJECT)
+        return "El servidor no acepta conexiones en este momento (se está iniciando o deteniendo): inténtelo "
+               "de nuevo en un momento.";
+    if (!PQconnectionNeedsPassword(attempt))
+        return "Quien administra el servidor sabe si ese usuario y esa contraseña son los suyos, y si deja "
+               "entrar desde esta máquina.";
+    const std::string file = passwordFileOf(attempt);
+    std::string shown = file;
+    if (const char* home = std::getenv("HOME"); home && *home && file.starts_with(std::string(home) + '/'))
+        shown = "~" + file.substr(std::strlen(home));
+    struct stat status {};
+    if (!file.empty() && ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        (status.st_mode & (S_IRWXG | S_IRWXO)))
+        return fmt::format(
+            "El archivo {0} no se usa porque otros usuarios pueden leerlo: hágalo solo suyo con "
+            "chmod 600 {0}",
+            shown);
+    return fmt::format("La contraseña va en {}, en la línea de este servidor, base y usuario.",
+        shown.empty() ? "~/.pgpass" : shown);
+}
+
 class PostgresqlConnection final : public EngineConnection {
 public:
     explicit PostgresqlConnection(const std::string& address) : address_(address)
@@ -221,9 +262,10 @@ private:
 
     SqlError cannotConnect() const
     {
+        const PGPing answer = PQpingParams(connectionNames, connectionValues().data(), true);
         return {SqlError::Kind::connectionLost, std::string(cannotConnectCode),
-            fmt::format("No se puede conectar con {}: {}", describePostgresqlAddress(address_),
-                firstLine(PQerrorMessage(server()))),
+            fmt::format("No se puede conectar con {}: {}. {}", describePostgresqlAddress(address_),
+                firstLine(PQerrorMessage(server())), adviceOn(server(), answer)),
             ""};
     }
 
