@@ -22,8 +22,8 @@ std::string_view wording(ErrorMessage message)
         return "Se perdió la conexión con la base de datos. El programa se conecta de nuevo en la próxima "
                "acción; compruebe si su último cambio quedó guardado.";
     case ErrorMessage::noConnection:
-        return "No hay conexión con la base de datos, y nada ha cambiado. Inténtelo de nuevo cuando el "
-               "servidor responda: el programa se conecta otra vez por sí mismo.";
+        return "No hay conexión con la base de datos. Inténtelo de nuevo cuando el servidor responda: el "
+               "programa se conecta otra vez por sí mismo.";
     case ErrorMessage::fieldRequired:
         return "Falta un dato obligatorio.";
     case ErrorMessage::invalidEntry:

@@ -20,7 +20,8 @@ enum class ErrorMessage {
     noConnection = 15,
 };
 
-// How a lost connection is told: whether the user should see if the last change was kept.
+// How a lost connection is told: whether the user should see if the last change was kept, or need only try
+// again.
 ErrorMessage lostConnectionMessage(const SqlError& error);
 
 // Holds no state of a running procedure, so one object serves every thread. A host may put its own in place.
