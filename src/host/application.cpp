@@ -83,9 +83,11 @@ std::shared_ptr<WindowStack> Application::start(Body body, Request request, OnFi
             outcome->response = body(context);
             outcome->globals = context;
         } catch (const SqlError& error) {
-            const bool lost = !db || error.kind() == SqlError::Kind::connectionLost;
-            library_.errorsInUse().throwMessage(
-                screen, "Vorn", lost ? ErrorMessage::connectionLost : ErrorMessage::readFailed, error.what());
+            // Without a connection nothing can have changed.
+            const ErrorMessage message = !db                     ? ErrorMessage::noConnection
+                : error.kind() == SqlError::Kind::connectionLost ? lostConnectionMessage(error)
+                                                                 : ErrorMessage::readFailed;
+            library_.errorsInUse().throwMessage(screen, "Vorn", message, error.what());
         }
     };
     const auto afterwards = [this, outcome, before = session_.globals(), onFinished = std::move(onFinished)] {

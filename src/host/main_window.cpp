@@ -220,14 +220,9 @@ void MainWindow::showWarehouses()
 
 void tellBooksDidNotOpen(const std::exception& failure)
 {
-    QString text =
+    // A connection that could not be made says itself what may be done about it.
+    const QString text =
         "No se pudieron abrir los libros de la contabilidad.\n\n" + QString(failure.what()).simplified();
-    if (const auto* refused = dynamic_cast<const SqlError*>(&failure);
-        refused && refused->kind() == SqlError::Kind::connectionLost)
-        text += "\n\nLa contraseña va en ~/.pgpass, en la línea de este servidor, base y usuario. Quien "
-                "administra "
-                "el servidor sabe si ese usuario y esa contraseña son los suyos, y si deja entrar desde esta "
-                "máquina.";
     QMessageBox box(QMessageBox::Critical, "Vorn", text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

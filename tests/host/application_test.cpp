@@ -142,7 +142,8 @@ TEST_F(HostOnAServer, ARoleWithoutGrantsIsToldWhatItLacksAndWhoGivesIt)
             HasSubstr("no puede leer los libros"), HasSubstr("GRANT"))));
 }
 
-TEST_F(HostOnAServer, ALostConnectionGivesAMessageAndLosesNothingTyped)
+// Whoever ended it, the server's side of the connection is gone; the save makes a new one.
+TEST_F(HostOnAServer, AConnectionThatTheServerEndedIsMadeAgainAtTheNextSave)
 {
     createTestBooks(*db);
     insertRows(*db, "CIA", "COMPANIA", {{"01"}});
@@ -156,12 +157,8 @@ TEST_F(HostOnAServer, ALostConnectionGivesAMessageAndLosesNothingTyped)
     db->query(fmt::format("SELECT PG_TERMINATE_BACKEND({}, 10000)", backend));
 
     user.press("?OK");
-    EXPECT_THAT(user.answer(), HasSubstr("Se perdió la conexión"));
-    EXPECT_EQ(user.text("?VCT:CBTEPRECIERRE"), "PC");
-    for (int escapes = 0; escapes < 6 && !user.response(); ++escapes)
-        user.key("Escape");
-    EXPECT_EQ(user.response(), Response::cancelled);
-    EXPECT_THAT(rowTexts(*db, "SELECT COMPANIA FROM VCT"), IsEmpty());
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(rowTexts(*db, "SELECT COMPANIA, CBTEPRECIERRE FROM VCT"), ElementsAre("01|PC"));
 
     user.run("BrwVCT");
     EXPECT_EQ(user.procedure(), "BrwVCT");

@@ -145,8 +145,7 @@ TEST(BooksThatDoNotOpen, AreToldWithTheServersReasonAsItCame)
     };
     const std::string headline = "No se pudieron abrir los libros de la contabilidad.\n\n";
     const std::string reason = "No se puede conectar con postgresql://ana@servidor/libros: FATAL: <b>no</b>";
-    EXPECT_THAT(shown(SqlError(SqlError::Kind::connectionLost, "", reason, "")),
-        AllOf(StartsWith(headline + reason + "\n\n"), HasSubstr("~/.pgpass"), HasSubstr("administra")));
+    EXPECT_EQ(shown(SqlError(SqlError::Kind::connectionLost, "", reason, "")), headline + reason);
     EXPECT_EQ(shown(std::runtime_error("La base de datos no tiene las tablas de Vorn")),
         headline + "La base de datos no tiene las tablas de Vorn");
 }

@@ -314,10 +314,9 @@ TEST_P(Transactions, NothingRunsOrCommitsOnceTheEngineHasGivenOneUp)
     outer.reset();
     EXPECT_THAT(storedIds(), IsEmpty());
 
-    if (GetParam() == Engine::sqlite)
-        EXPECT_NO_THROW(add(db, 4));
-    else
-        EXPECT_THAT([&] { add(db, 4); }, refusedAs(Kind::connectionLost));
+    // A server that gave the connection up is reached again once the transaction is over.
+    EXPECT_NO_THROW(add(db, 4));
+    EXPECT_THAT(storedIds(), ElementsAre(4));
 }
 
 class Schema : public OnBothEngines {};

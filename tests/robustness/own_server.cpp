@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <fstream>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -19,7 +20,8 @@ constexpr const char* addressVariable = "VORN_TEST_POSTGRESQL";
 OwnServer::OwnServer() : usualAddress_(qgetenv(addressVariable))
 {
     const QString folder = QString::fromStdString(folder_ / "");
-    address_ = fmt::format("postgresql://vorn@{}:5432/postgres", folder.toUtf8().toPercentEncoding().data());
+    host_ = folder.toUtf8().toPercentEncoding().toStdString();
+    address_ = addressFor("vorn");
 
     // PostgreSQL refuses to run as root.
     const uid_t owner = ::geteuid() == 0 ? ::getpwnam("postgres")->pw_uid : ::geteuid();
@@ -66,6 +68,18 @@ void OwnServer::stop(int signal)
     if (process_.processId() > 0)
         ::kill(static_cast<pid_t>(process_.processId()), signal);
     process_.waitForFinished(-1);
+}
+
+void OwnServer::requirePasswords()
+{
+    stop(SIGINT);
+    std::ofstream(folder_ / "data/pg_hba.conf") << "local all vorn trust\nlocal all all scram-sha-256\n";
+    start();
+}
+
+std::string OwnServer::addressFor(std::string_view role) const
+{
+    return fmt::format("postgresql://{}@{}:5432/postgres", role, host_);
 }
 
 void OwnServer::launch(const std::string& program, const QStringList& arguments)

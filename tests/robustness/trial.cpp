@@ -152,7 +152,7 @@ Trial::Outcome Trial::judge(const Texts& told)
     const Outcome outcome = judge();
     if (outcome == Outcome::complete) {
         const bool leftInDoubt = mentions(told, "compruebe si");
-        for (const char* denial : {"Nada ha cambiado", "No Realizado", "como estaba"})
+        for (const char* denial : {"Nada ha cambiado", "No Realizado", "como estaba", "no se guardó"})
             EXPECT_FALSE(mentions(told, denial) && !leftInDoubt) << "but all was done";
     } else {
         EXPECT_TRUE(isUnusual(told)) << "no word of a failure";

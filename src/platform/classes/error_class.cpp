@@ -19,8 +19,11 @@ std::string_view wording(ErrorMessage message)
     case ErrorMessage::tablesBusy:
         return "Otro usuario está escribiendo en los libros. Nada ha cambiado; inténtelo en un momento.";
     case ErrorMessage::connectionLost:
-        return "Se perdió la conexión con la base de datos. Cierre esta ventana, ábrala de nuevo y "
-               "compruebe si su último cambio quedó guardado.";
+        return "Se perdió la conexión con la base de datos. El programa se conecta de nuevo en la próxima "
+               "acción; compruebe si su último cambio quedó guardado.";
+    case ErrorMessage::noConnection:
+        return "No hay conexión con la base de datos. Inténtelo de nuevo cuando el servidor responda: el "
+               "programa se conecta otra vez por sí mismo.";
     case ErrorMessage::fieldRequired:
         return "Falta un dato obligatorio.";
     case ErrorMessage::invalidEntry:
@@ -34,6 +37,11 @@ std::string_view wording(ErrorMessage message)
 }
 
 } // namespace
+
+ErrorMessage lostConnectionMessage(const SqlError& error)
+{
+    return error.keptNothing() ? ErrorMessage::noConnection : ErrorMessage::connectionLost;
+}
 
 void ErrorClass::throwMessage(
     Screen& screen, std::string_view procedure, ErrorMessage message, std::string_view detail)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/runtime/screen.h"
+#include "platform/sql/connection.h"
 
 namespace vorn {
 
@@ -16,7 +17,12 @@ enum class ErrorMessage {
     invalidEntry = 8,
     rowGone = 9,
     deleteNotAllowed = 14,
+    noConnection = 15,
 };
+
+// How a lost connection is told: whether the user should see if the last change was kept, or need only try
+// again.
+ErrorMessage lostConnectionMessage(const SqlError& error);
 
 // Holds no state of a running procedure, so one object serves every thread. A host may put its own in place.
 class ErrorClass {

@@ -17,10 +17,16 @@ std::optional<ErrorMessage> knownCause(const SqlError& error)
     case SqlError::Kind::busy:
         return ErrorMessage::tablesBusy;
     case SqlError::Kind::connectionLost:
-        return ErrorMessage::connectionLost;
+        return lostConnectionMessage(error);
     default:
         return {};
     }
+}
+
+// A lost connection is told with why, and whether the change may have been kept.
+std::string_view detailOf(const SqlError& error, std::optional<ErrorMessage> cause)
+{
+    return !cause || error.kind() == SqlError::Kind::connectionLost ? error.what() : "";
 }
 
 } // namespace
@@ -159,7 +165,7 @@ void WindowManager::throwMessage(ErrorMessage message, std::string_view detail) 
 void WindowManager::reportWriteFailure(const SqlError& error) const
 {
     const auto cause = knownCause(error);
-    throwMessage(cause.value_or(ErrorMessage::writeFailed), cause ? "" : error.what());
+    throwMessage(cause.value_or(ErrorMessage::writeFailed), detailOf(error, cause));
 }
 
 void WindowManager::tellRefusal(const SaveRefused& refusal) const
@@ -178,7 +184,7 @@ void WindowManager::guarded(const Action& step) const
         tellRefusal(refusal);
     } catch (const SqlError& error) {
         if (const auto cause = knownCause(error))
-            throwMessage(*cause);
+            throwMessage(*cause, detailOf(error, cause));
         else
             context_.screen.stop(error.what());
     }

@@ -29,6 +29,11 @@ SqlError::SqlError(Kind kind, std::string code, const std::string& text, std::st
 {
 }
 
+bool SqlError::keptNothing() const
+{
+    return kind_ == Kind::connectionLost && (code_ == cannotConnectCode || code_ == connectionGoneCode);
+}
+
 SqlError SqlError::withValues(Parameters values) const
 {
     SqlError error = *this;

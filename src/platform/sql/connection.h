@@ -25,6 +25,8 @@ public:
 
     Kind kind() const { return kind_; }
     const std::string& code() const { return code_; }
+    // A lost connection that cannot have kept a change: none was made, or its transaction went with it.
+    bool keptNothing() const;
     const std::string& statement() const { return statement_; }
     // The parameters of the statement, or of the one set of a batch that was refused, where they are known.
     const Parameters& values() const { return values_; }
@@ -102,6 +104,12 @@ public:
     // Who the server knows this user to be; empty on SQLite, which has no users.
     virtual std::string role() const = 0;
 };
+
+// The codes of a lost connection, as the SQL standard gives them: none could be made; it was gone, or went
+// with what was being read or with a transaction that was not committed; it went while a change was being
+// committed, which may or may not have been kept.
+inline constexpr std::string_view cannotConnectCode = "08001", connectionGoneCode = "08003",
+                                  outcomeUnknownCode = "08007";
 
 // How long a statement waits for a lock that somebody else holds.
 inline constexpr std::chrono::seconds statementWait{10};

@@ -35,7 +35,7 @@ void EngineConnection::commit()
         if (depth_ > 1 || error.kind() != SqlError::Kind::connectionLost)
             throw;
         // It may be only the server's answer that was lost.
-        throw SqlError(error.kind(), error.code(),
+        throw SqlError(error.kind(), std::string(outcomeUnknownCode),
             "Se perdió la conexión al confirmar los cambios: compruebe si quedaron guardados.",
             error.statement());
     }
@@ -57,9 +57,13 @@ void EngineConnection::rollback() noexcept
 
 void EngineConnection::requireTransactionIntact() const
 {
-    if (rollbackFailed_ || (depth_ > 0 && !engineCanCommit()))
-        throw SqlError(SqlError::Kind::other, "",
-            "La base de datos anuló la transacción: no se guardó ninguno de sus cambios.", "");
+    if (!rollbackFailed_ && (depth_ == 0 || engineCanCommit()))
+        return;
+    if (!engineConnected())
+        throw SqlError(SqlError::Kind::connectionLost, std::string(connectionGoneCode),
+            "Se perdió la conexión antes de terminar: no se guardó ninguno de los cambios en curso.", "");
+    throw SqlError(SqlError::Kind::other, "",
+        "La base de datos anuló la transacción: no se guardó ninguno de sus cambios.", "");
 }
 
 } // namespace vorn

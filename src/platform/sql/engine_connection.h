@@ -15,12 +15,16 @@ public:
 protected:
     // Comes before every statement: one that ran after its transaction was lost would be kept on its own.
     void requireTransactionIntact() const;
+    bool inTransaction() const { return depth_ > 0; }
+    // For a connection made again outside a transaction: what the old one had left undone went with it.
+    void startAfresh() { rollbackFailed_ = false; }
 
 private:
     // Runs statements that have neither parameters nor rows.
     virtual void runScript(const std::string& statements) = 0;
     virtual bool engineInTransaction() const = 0;
     virtual bool engineCanCommit() const { return engineInTransaction(); }
+    virtual bool engineConnected() const { return true; }
     virtual void beginOutermost(std::chrono::milliseconds wait) = 0;
     virtual void awaitTurn(std::string_view company, std::chrono::milliseconds wait) = 0;
     // The savepoint of a nested transaction. An engine may send them with whatever goes next.

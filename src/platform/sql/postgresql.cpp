@@ -8,11 +8,16 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
+#include <poll.h>
 #include <span>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <utility>
 
 namespace vorn {
@@ -88,6 +93,14 @@ std::int64_t toInteger(std::string_view digits)
     std::int64_t number = 0;
     std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return number;
+}
+
+// Whether a statement only reads, so that nothing is lost with its answer.
+bool isRead(std::string_view statement)
+{
+    const std::size_t start = statement.find_first_not_of(" \t\n(");
+    const std::string_view word = statement.substr(std::min(start, statement.size()), 6);
+    return upper(word) == "SELECT";
 }
 
 std::string firstLine(std::string_view text)
@@ -169,30 +182,52 @@ std::optional<std::map<std::string, std::string>> partsOf(const std::string& add
     return parts;
 }
 
+// The password file that libpq looked in for this connection.
+std::string passwordFileOf(const PGconn* attempt)
+{
+    const std::unique_ptr<PQconninfoOption, void (*)(PQconninfoOption*)> options(
+        PQconninfo(const_cast<PGconn*>(attempt)), PQconninfoFree);
+    for (const PQconninfoOption* option = options.get(); option && option->keyword; ++option)
+        if (std::string_view(option->keyword) == "passfile" && option->val)
+            return option->val;
+    return "";
+}
+
+// What a user can do about a connection that could not be made, where libpq's words alone would mislead: it
+// says no more of a password file that others may read than that no password was supplied.
+std::string adviceOn(const PGconn* attempt, PGPing answer)
+{
+    if (answer == PQPING_NO_RESPONSE)
+        return "El servidor no responde: no está en marcha, o esta máquina no llega a él.";
+    if (answer == PQPING_REJECT)
+        return "El servidor no acepta conexiones en este momento (se está iniciando o deteniendo): inténtelo "
+               "de nuevo en un momento.";
+    if (!PQconnectionNeedsPassword(attempt))
+        return "Quien administra el servidor sabe si ese usuario y esa contraseña son los suyos, y si deja "
+               "entrar desde esta máquina.";
+    const std::string file = passwordFileOf(attempt);
+    std::string shown = file;
+    if (const char* home = std::getenv("HOME"); home && *home && file.starts_with(std::string(home) + '/'))
+        shown = "~" + file.substr(std::strlen(home));
+    struct stat status {};
+    if (!file.empty() && ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        (status.st_mode & (S_IRWXG | S_IRWXO)))
+        return fmt::format(
+            "El archivo {0} no se usa porque otros usuarios pueden leerlo: hágalo solo suyo con "
+            "chmod 600 {0}",
+            shown);
+    return fmt::format("La contraseña va en {}, en la línea de este servidor, base y usuario.",
+        shown.empty() ? "~/.pgpass" : shown);
+}
+
 class PostgresqlConnection final : public EngineConnection {
 public:
-    explicit PostgresqlConnection(const std::string& address)
+    explicit PostgresqlConnection(const std::string& address) : address_(address)
     {
-        // The address overrides what stands before it, and is overridden by what follows.
-        const char* const names[] = {
-            "connect_timeout", "application_name", "dbname", "client_encoding", nullptr};
-        const char* const values[] = {"10", "vorn", address.c_str(), "UTF8", nullptr};
-        server_.reset(PQconnectdbParams(names, values, true));
+        server_.reset(PQconnectdbParams(connectionNames, connectionValues().data(), true));
         if (PQstatus(server()) != CONNECTION_OK)
-            throw errorOf(nullptr, "");
-
-        PQsetNoticeProcessor(
-            server(), [](void*, const char*) {}, nullptr);
-        dialect_.mergesAlikeEntries = PQserverVersion(server()) >= 130000;
-        // Compiling a statement to machine code takes longer than any of ours takes to run.
-        runScript(fmt::format("SET standard_conforming_strings = on; SET DateStyle = ISO; SET jit = off; "
-                              "SET extra_float_digits = 3; SET lock_timeout = '{}s'; "
-                              "SET default_transaction_isolation = 'read committed'",
-            statementWait.count()));
-        const Row facts = query("SELECT SESSION_USER, TO_REGCOLLATION('\"und-x-icu\"')").front();
-        role_ = facts[0].text();
-        if (!facts[1].blank())
-            caseCollation_ = "und-x-icu";
+            throw cannotConnect();
+        setUp();
     }
 
     std::int64_t execute(std::string_view statement, const Parameters& parameters) override
@@ -217,6 +252,68 @@ public:
 private:
     using Signature = std::pair<std::string, std::vector<Oid>>;
 
+    // The address overrides what stands before it, and is overridden by what follows.
+    static constexpr const char* connectionNames[] = {
+        "connect_timeout", "application_name", "dbname", "client_encoding", nullptr};
+    std::array<const char*, 5> connectionValues() const
+    {
+        return {"10", "vorn", address_.c_str(), "UTF8", nullptr};
+    }
+
+    SqlError cannotConnect() const
+    {
+        const PGPing answer = PQpingParams(connectionNames, connectionValues().data(), true);
+        return {SqlError::Kind::connectionLost, std::string(cannotConnectCode),
+            fmt::format("No se puede conectar con {}: {}. {}", describePostgresqlAddress(address_),
+                firstLine(PQerrorMessage(server())), adviceOn(server(), answer)),
+            ""};
+    }
+
+    // What every session on the server starts with, the first time and each time it is reached again.
+    void setUp()
+    {
+        PQsetNoticeProcessor(
+            server(), [](void*, const char*) {}, nullptr);
+        dialect_.mergesAlikeEntries = PQserverVersion(server()) >= 130000;
+        // Compiling a statement to machine code takes longer than any of ours takes to run.
+        runScript(fmt::format("SET standard_conforming_strings = on; SET DateStyle = ISO; SET jit = off; "
+                              "SET extra_float_digits = 3; SET lock_timeout = '{}s'; "
+                              "SET default_transaction_isolation = 'read committed'",
+            statementWait.count()));
+        const Row facts = query("SELECT SESSION_USER, TO_REGCOLLATION('\"und-x-icu\"')").front();
+        role_ = facts[0].text();
+        if (!facts[1].blank())
+            caseCollation_ = "und-x-icu";
+    }
+
+    // Reads what the server sent unasked, so that a server that has gone away since the last trip (stopped or
+    // restarted) is noticed before anything is sent to it.
+    void noticeHangUp() const
+    {
+        pollfd socket{.fd = PQsocket(server()), .events = POLLIN, .revents = 0};
+        while (PQstatus(server()) == CONNECTION_OK && !PQisBusy(server()) && ::poll(&socket, 1, 0) > 0) {
+            // A server that ends the session says why first, which goes to the notice processor.
+            if (!PQconsumeInput(server()))
+                break;
+        }
+    }
+
+    // A server that was lost is reached again at the next trip, unless a transaction had begun on it: that
+    // went with the connection, and its end tells of it.
+    void reachServer()
+    {
+        noticeHangUp();
+        if (PQstatus(server()) == CONNECTION_OK || (inTransaction() && !beginning_))
+            return;
+        PQreset(server());
+        if (PQstatus(server()) != CONNECTION_OK)
+            throw cannotConnect();
+        prepared_.clear();
+        held_.clear();
+        startAfresh();
+        setUp();
+    }
+
     // What the server has answered so far to one trip's commands. The first failure is the one that counts.
     struct Outcome {
         std::string_view statement;
@@ -230,6 +327,7 @@ private:
 
     void runScript(const std::string& statements) override
     {
+        reachServer();
         std::vector<std::string> script = takeHeld();
         script.push_back(statements);
         const std::string text = join(script, "; ");
@@ -283,7 +381,12 @@ private:
     }
 
     // COMMIT would answer a transaction in error by rolling it back without complaint.
-    bool engineCanCommit() const override { return PQtransactionStatus(server()) == PQTRANS_INTRANS; }
+    bool engineCanCommit() const override
+    {
+        noticeHangUp();
+        return PQtransactionStatus(server()) == PQTRANS_INTRANS;
+    }
+    bool engineConnected() const override { return PQstatus(server()) == CONNECTION_OK; }
 
     // The turn is always awaited next, and BEGIN goes to the server with it, in one trip.
     void beginOutermost(std::chrono::milliseconds) override { beginning_ = true; }
@@ -302,6 +405,7 @@ private:
     // inside one a savepoint makes it so, and keeps a failure from spoiling the transaction.
     std::int64_t run(std::string_view statement, std::span<const Parameters> batch, const Take& take)
     {
+        reachServer();
         requireTransactionIntact();
         if (prepared_.size() >= preparedStatementLimit) {
             runScript("DEALLOCATE ALL");
@@ -461,16 +565,19 @@ private:
             const char* text = PQresultErrorField(result, name);
             return std::string(text ? text : "");
         };
-        const std::string code = field(PG_DIAG_SQLSTATE);
+        std::string code = field(PG_DIAG_SQLSTATE);
         const std::string text = field(PG_DIAG_MESSAGE_PRIMARY);
 
         auto kind = SqlError::Kind::other;
         // An error without a code is libpq's own: it could not send, though it still calls the connection
         // good.
         if (PQstatus(server()) != CONNECTION_OK || code.empty() ||
-            field(PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL")
+            field(PG_DIAG_SEVERITY_NONLOCALIZED) == "FATAL") {
             kind = SqlError::Kind::connectionLost;
-        else if (code == "23505") // unique_violation
+            // Outside a transaction a change commits by itself, and its answer may be what was lost.
+            if (inTransaction() || isRead(statement))
+                code = connectionGoneCode;
+        } else if (code == "23505") // unique_violation
             kind = SqlError::Kind::duplicateKey;
         else if (code == "55P03" || code == "40P01") // lock_not_available, deadlock_detected
             kind = SqlError::Kind::busy;
@@ -478,6 +585,7 @@ private:
             kind, code, firstLine(text.empty() ? PQerrorMessage(server()) : text), std::string(statement)};
     }
 
+    std::string address_;
     PostgresqlDialect dialect_;
     std::unique_ptr<PGconn, void (*)(PGconn*)> server_{nullptr, PQfinish};
     std::map<Signature, std::string> prepared_; // the server's name for each statement
@@ -497,13 +605,7 @@ std::unique_ptr<Connection> connectToPostgresql(const std::string& address)
         throw SqlError(SqlError::Kind::other, "",
             "La dirección de la base de datos no tiene la forma postgresql://usuario@servidor:puerto/base",
             "");
-    try {
-        return std::make_unique<PostgresqlConnection>(address);
-    } catch (const SqlError& error) {
-        throw SqlError(error.kind(), error.code(),
-            fmt::format("No se puede conectar con {}: {}", describePostgresqlAddress(address), error.what()),
-            "");
-    }
+    return std::make_unique<PostgresqlConnection>(address);
 }
 
 std::string describePostgresqlAddress(const std::string& address)
