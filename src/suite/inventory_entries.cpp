@@ -125,13 +125,21 @@ std::vector<MCHRecord> linesOf(Context& context, const std::vector<PolicyEntry>&
     return lines;
 }
 
-// Adds to what the header has, for summing its lines afresh would make a run quadratic.
-void addToTotals(File<MCPRecord>& MCP, const std::vector<PolicyEntry>& entries)
+// Adds to what the header has, for summing its lines afresh would make a run quadratic. Whole units do not
+// add up to the whole units of a sum, so that in them the lines are summed.
+void addToTotals(Context& context, const std::vector<PolicyEntry>& entries, TotalsOptions options)
 {
+    auto& MCP = context.file<MCPRecord>();
     const Row asRead = MCP.values();
-    Movement sums{MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()};
-    sums += totalsOf(entries);
-    setTotals(MCP, sums, MCP.NROASIENTOS + std::ssize(entries));
+    VoucherTotals totals;
+    if (options.wholeUnits) {
+        totals = sumOfLines(context.db, MCP.COMPANIA, MCP.MCPCNS).asStored(true);
+    } else {
+        totals = {
+            {MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()}, MCP.NROASIENTOS + std::ssize(entries)};
+        totals += totalsOf(entries);
+    }
+    setTotals(MCP, totals);
     MCP.rewriteRow(asRead);
 }
 
@@ -180,7 +188,7 @@ bool OASIENTOSCON(Context& context, const InventoryVoucher& voucher, Date date, 
     // transaction.
     if (mode == PostingMode::real) {
         balances.post(context, voucher.period);
-        addToTotals(context.file<MCPRecord>(), entries);
+        addToTotals(context, entries, voucher.totals);
     }
     return true;
 }

@@ -419,6 +419,18 @@ TEST_P(InventoryPosting, TheSharesOfAValueAreRoundedOnce)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// Where the journal totals in whole units: of the sums of the lines, for those of each movement do not add up
+// to them.
+TEST_P(InventoryPosting, TheVoucherIsTotalledInWholeUnitsWhereTheJournalIs)
+{
+    setParameter("MCH:RoundMCH", "1");
+    db.execute("UPDATE MVM SET Q_MVMES = 1, COSTO = 100.4 WHERE CNSMVM IN (1, 2)");
+    post(3);
+    // The lines come to 6,615,333.84 on either side.
+    EXPECT_THAT(vouchers(), ElementsAre("000001|03|6615334|6615334|14"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, AValueInWholeUnitsIsRoundedOnce)
 {
     // 2 × 142,500.249975 is 285,000.49995, not 285,000.5000.
