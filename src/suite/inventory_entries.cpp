@@ -23,11 +23,13 @@ bool refuse(Context& context, std::string_view why)
     return false;
 }
 
-// A negative share is a positive line on the other side.
+// A negative share is a positive line on the other side, and one that comes to nothing makes no line: the
+// others still balance.
 std::vector<PolicyEntry> ledgerEntries(std::vector<PolicyEntry> entries)
 {
-    std::erase_if(
-        entries, [](const PolicyEntry& entry) { return entry.CUENTA.empty() && entry.TPASIENTO != "CON"; });
+    std::erase_if(entries, [](const PolicyEntry& entry) {
+        return (entry.CUENTA.empty() && entry.TPASIENTO != "CON") || entry.VALOR == Amount();
+    });
     for (PolicyEntry& entry : entries) {
         if (entry.VALOR < Amount())
             entry.TIPO = entry.TIPO == "DB" ? "CR" : "DB";
@@ -49,6 +51,16 @@ bool canBePosted(Context& context, const std::vector<PolicyEntry>& entries)
     if (!std::ranges::all_of(
             entries, [&](const PolicyEntry& entry) { return takesLines(context, entry.CUENTA); }))
         return false;
+    const MVMRecord& MVM = context.file<MVMRecord>();
+    for (const PolicyEntry& entry : entries) {
+        if (entry.VALOR > largestAmount)
+            return refuse(context,
+                fmt::format(
+                    "MOVIMIENTO {} ARTICULO {}: ASIENTO DE {:.2f} EN LA CUENTA {}, MAYOR QUE EL MAXIMO "
+                    "DE {:.2f}",
+                    MVM.CNSMVM.value().text(), MVM.ARTICULO, entry.VALOR.toDouble(), entry.CUENTA,
+                    largestAmount.toDouble()));
+    }
     const auto [debits, credits] = totalsOf(entries);
     return debits == credits ||
         refuse(context,
