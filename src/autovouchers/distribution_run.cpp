@@ -1,5 +1,6 @@
 #include "autovouchers/distribution_run.h"
 
+#include "conventions/parameters.h"
 #include "conventions/run_log.h"
 #include "conventions/transactions.h"
 #include "dictionary/accounts.h"
@@ -149,12 +150,13 @@ void DistributionRun::writeVoucher()
 
 void DistributionRun::totalHeader()
 {
-    Movement sums;
+    VoucherTotals sums;
     for (std::size_t index = 0; index < lineCount_; ++index) {
         loadLine(index);
         sums.add(QMCH.TIPO, QMCH.VALOR.amount());
     }
-    setTotals(MCP, sums, static_cast<std::int64_t>(lineCount_));
+    sums.lines = static_cast<std::int64_t>(lineCount_);
+    setTotals(MCP, sums.asStored(isOn(context, parameters::roundMCH)));
 }
 
 void DistributionRun::writeLines()

@@ -281,7 +281,9 @@ private:
             return true;
         if (startsDocument())
             log("* Add_QMCP  QMCP:CNSMVI  = {} QMCP:DOCUMENTO = {}", MVI.CNSMVI.value().text(), GLO.NRODOCTO);
-        return OASIENTOSCON(context, inventoryVoucher(GLO), GLO.F_I, mode_, QMCH);
+        InventoryVoucher voucher = inventoryVoucher(GLO);
+        voucher.totals.wholeUnits = totalsInWholeUnits_;
+        return OASIENTOSCON(context, voucher, GLO.F_I, mode_, QMCH);
     }
 
     void mark()
@@ -338,6 +340,7 @@ private:
     const PostingMode mode_ = GLO.TP_CONT == "C" ? PostingMode::real : PostingMode::trial;
     const int policySource_ = numberOf(context, parameters::contTRA);
     const bool wholeUnits_ = isOn(context, parameters::roundCont);
+    const bool totalsInWholeUnits_ = isOn(context, parameters::roundMCH);
     const std::string excluded_ = excludedTransactions(context);
 
     std::int64_t selected_ = 0;

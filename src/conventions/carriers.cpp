@@ -1,5 +1,6 @@
 #include "conventions/carriers.h"
 
+#include "conventions/parameters.h"
 #include "dictionary/context.h"
 #include "suite/period_balances.h"
 #include "suite/voucher_totals.h"
@@ -33,7 +34,7 @@ LedgerPeriod periodOf(const Row& arguments)
 void WDUM::send(std::string_view statement) const
 {
     if (const auto arguments = argumentsOfCall(context_.db, statement, "SP_TotalizarMCP"))
-        SP_TotalizarMCP(context_, periodOf(*arguments));
+        SP_TotalizarMCP(context_, periodOf(*arguments), {.wholeUnits = isOn(context_, parameters::roundMCH)});
     else if (const auto arguments = argumentsOfCall(context_.db, statement, "SP_Reconstruir_Saldos"))
         SP_Reconstruir_Saldos(context_, {periodOf(*arguments), arguments->at(3).text()});
     else

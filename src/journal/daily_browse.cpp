@@ -4,6 +4,7 @@
 #include "platform/runtime/text.h"
 #include "suite/export_window.h"
 #include "suite/sql_text.h"
+#include "suite/voucher_totals.h"
 
 #include <algorithm>
 
@@ -28,7 +29,7 @@ DailyBrowse::DailyBrowse(Context& context, std::string identity)
 {
     vouchers_.loadWholeFile();
     vouchers_.filterBy([this] { return searches(); });
-    vouchers_.onRow([this] { showBalanceStatus(); });
+    vouchers_.onRow([this] { showHeaderStatus(); });
     lines_.loadWholeFile();
 }
 
@@ -134,11 +135,36 @@ bool DailyBrowse::prepare()
     return true;
 }
 
-void DailyBrowse::showBalanceStatus()
+void DailyBrowse::refreshCurrentVoucher()
 {
-    const bool balanced = sameToTheCent(MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount());
+    vouchers_.refreshCurrent();
+    statusOf_.reset();
+}
+
+// Of every row as it is read, for the rows of a list have no lines of their own.
+void DailyBrowse::showHeaderStatus()
+{
+    showStatus({MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()});
+}
+
+// The current voucher's, judged on its lines as the numbering judges them: totals in whole units may hide
+// the cents by which the lines miss. They are read again when another voucher comes to be the current one,
+// or its lines have changed.
+void DailyBrowse::showBalanceStatus(bool force)
+{
+    if (MCP.MCPCNS.blank())
+        return showHeaderStatus();
+    if (force || statusOf_ != MCP.MCPCNS.text())
+        linesOfCurrent_ = sumOfLines(db, GLO.CIAUSR, MCP.MCPCNS);
+    statusOf_ = MCP.MCPCNS.text();
+    showStatus(linesOfCurrent_);
+}
+
+void DailyBrowse::showStatus(const Movement& sums)
+{
+    const bool balanced = sameToTheCent(sums.debits, sums.credits);
     LOC.DESCUADRE = MCP.MCPCNS.blank() ? "" : balanced ? "Movimiento Cuadrado" : "Movimiento Descuadrado";
-    LOC.VR_DESCUADRE = balanced ? Amount() : MCP.TOTALDEBITO.amount() - MCP.TOTALCREDITO.amount();
+    LOC.VR_DESCUADRE = balanced ? Amount() : sums.net();
 }
 
 void DailyBrowse::choosePeriod()

@@ -3,6 +3,9 @@
 
 #include "journal/voucher_browse.h"
 #include "platform/classes/query_list_class.h"
+#include "suite/movements.h"
+
+#include <optional>
 
 namespace vorn {
 
@@ -19,11 +22,15 @@ protected:
 
     bool prepare() override;
     void dropSearches();
+    // After its lines have changed.
+    void refreshCurrentVoucher();
 
 private:
     Control layout() override;
     std::vector<BrowseColumn> voucherColumns();
-    void showBalanceStatus();
+    void showHeaderStatus();
+    void showBalanceStatus(bool force);
+    void showStatus(const Movement& sums);
     void choosePeriod();
     void showWholePeriod();
     void searchDocument();
@@ -32,6 +39,19 @@ private:
 
     QueryListClass query_;
     std::string documentSearch_;
+
+    // Shows the current voucher's status once the lists have followed it.
+    class BalanceStatus : public WindowComponent {
+    public:
+        explicit BalanceStatus(DailyBrowse& browse) : browse_(browse) { browse.addItem(*this); }
+        void reset(bool force) override { browse_.showBalanceStatus(force); }
+
+    private:
+        DailyBrowse& browse_;
+    };
+    std::optional<std::string> statusOf_; // the voucher whose lines these are
+    Movement linesOfCurrent_;
+    BalanceStatus balanceStatus_{*this};
 };
 
 } // namespace vorn

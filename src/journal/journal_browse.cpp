@@ -82,7 +82,7 @@ private:
     void numberVoucher()
     {
         checkAndNumberVoucher(context, reportsNumbering_);
-        vouchers_.refreshCurrent();
+        refreshCurrentVoucher();
         lines_.markStale();
     }
 
@@ -105,7 +105,7 @@ private:
             response = FrmMCH(context, MCHRecord(), roundsToUnits_);
         else if (request == Request::remove)
             response = deleteLine();
-        vouchers_.refreshCurrent();
+        refreshCurrentVoucher();
         return response;
     }
 
@@ -121,7 +121,7 @@ private:
         };
         while (call(form, Request::insert) == Response::completed) {
             GRPMCH = MCH;
-            vouchers_.refreshCurrent();
+            refreshCurrentVoucher();
             lines_.resetFromBuffer();
         }
         return Response::cancelled;

@@ -104,7 +104,10 @@ void LineWithholding::compute()
         MCH.VALOR = withheld(MCH.VALORBASE, MCH.PORCENTAJE);
     } else if (MCH.PORCENTAJE > 0) {
         MCH.VALOR = withheld(MCH.VALORBASE, MCH.PORCENTAJE);
-        MCH.VALORBASE = baseOf(MCH.VALOR.amount(), MCH.PORCENTAJE);
+        // Unless the whole base would be more than its entry takes, and the line could not be saved.
+        const Amount base = baseOf(MCH.VALOR.amount(), MCH.PORCENTAJE);
+        if (base <= largestAmount)
+            MCH.VALORBASE = base;
     }
     remember();
 }

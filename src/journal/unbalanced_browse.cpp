@@ -6,6 +6,7 @@
 #include "journal/voucher_browse.h"
 #include "platform/runtime/text.h"
 #include "suite/saving.h"
+#include "suite/voucher_totals.h"
 
 #include <map>
 
@@ -106,14 +107,15 @@ private:
         redraw();
         unbalanced_.clear();
         const std::string statement =
-            fmt::format("SELECT MCPCNS, {}, {} FROM MCH",
+            fmt::format("SELECT MCPCNS, {}, {}, COUNT(*) FROM MCH",
                 db.exactSum(fmt::format("CASE WHEN {} THEN VALOR ELSE 0 END", debitLine)),
                 db.exactSum(fmt::format("CASE WHEN {} THEN 0 ELSE VALOR END", debitLine))) +
             sql(" WHERE COMPANIA = {} AND ANO = {} AND MES = {} GROUP BY MCPCNS ORDER BY MCPCNS", GLO.CIAUSR,
                 GLO.ANO, GLO.MES);
         try {
             for (const Row& sums : WQBS(context).rows(statement)) {
-                const Sums voucher{Amount(sums[1].real()), Amount(sums[2].real())};
+                const VoucherTotals voucher{
+                    {Amount(sums[1].real()), Amount(sums[2].real())}, sums[3].integer()};
                 if (!sameToTheCent(voucher.debits, voucher.credits))
                     unbalanced_.emplace(sums[0].text(), voucher);
             }
@@ -133,23 +135,21 @@ private:
         return request() != Request::view && rights().mayChange() && takesWork() && takesChanges();
     }
 
-    // After which the headers say what the lines do.
+    // After which the headers say what the lines do, as the journal totals them. Whole units may still hide
+    // the cents by which the lines miss, so the list keeps showing the lines' own sums.
     void storeUnbalancedSums()
     {
-        std::vector<Parameters> updates;
+        std::map<std::string, VoucherTotals> stored;
         for (const auto& [MCPCNS, voucher] : unbalanced_)
-            updates.push_back({voucher.debits, voucher.credits, GLO.CIAUSR, MCPCNS});
+            stored.emplace(MCPCNS, voucher.asStored(roundsToUnits_));
         Transaction transaction = beginSave(db, GLO.CIAUSR);
-        if (!updates.empty())
-            db.executeMany(
-                "UPDATE MCP SET TOTALDEBITO = ?, TOTALCREDITO = ? WHERE COMPANIA = ? AND MCPCNS = ?",
-                updates);
+        writeVoucherTotals(db, GLO.CIAUSR, stored);
         transaction.commit();
-        unbalanced_.clear();
     }
 
     void listDocuments(std::string_view beginning)
     {
+        beginning_ = beginning;
         std::string unbalanced = differInCents("TOTALDEBITO", "TOTALCREDITO");
         if (!unbalanced_.empty()) {
             std::vector<std::string> ids;
@@ -172,15 +172,26 @@ private:
     {
         const Response response =
             dispatch([this](Context&) { return FrmMCH(context, MCHRecord(), roundsToUnits_); }, request);
-        if (response == Response::completed)
+        if (response == Response::completed && !recheck(MCP.MCPCNS))
             vouchers_.refreshCurrent();
         return response;
     }
 
-    struct Sums {
-        Amount debits;
-        Amount credits;
-    };
+    // A voucher whose lines now balance leaves the list; one that still does not shows its new sums. False
+    // when the list was not read again.
+    bool recheck(const std::string& MCPCNS)
+    {
+        const auto found = unbalanced_.find(MCPCNS);
+        if (found == unbalanced_.end())
+            return false;
+        found->second = sumOfLines(db, GLO.CIAUSR, MCPCNS);
+        if (!sameToTheCent(found->second.debits, found->second.credits))
+            return false;
+        unbalanced_.erase(found);
+        listDocuments(std::string(beginning_));
+        return true;
+    }
+
     struct Shown : Record {
         VORN_RECORD(Shown, "LOC");
         VORN_REAL(DEBITOS);
@@ -191,8 +202,9 @@ private:
     bool mayEditClosingPeriod_ = false;
     // "MCH:RoundMCH", read once for all the forms that the window opens.
     bool roundsToUnits_ = false;
-    // By voucher, those that the lines leave out of balance and whose headers have not been put right.
-    std::map<std::string, Sums> unbalanced_;
+    // By voucher, those that the lines leave out of balance, with the sums of their lines.
+    std::map<std::string, VoucherTotals> unbalanced_;
+    std::string beginning_; // of the numbers listed
 };
 
 } // namespace

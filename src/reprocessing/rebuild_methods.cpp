@@ -1,6 +1,7 @@
 #include "reprocessing/rebuild_methods.h"
 
 #include "conventions/carriers.h"
+#include "conventions/parameters.h"
 #include "dictionary/context.h"
 #include "suite/voucher_totals.h"
 
@@ -104,7 +105,7 @@ std::vector<MissingAccount> repost(
     const LedgerPeriod& period = scope.period;
     const auto chart = accountsInChart(context, period.company);
 
-    PeriodTotals vouchers(context.db, period);
+    PeriodTotals vouchers(context.db, period, {.wholeUnits = isOn(context, parameters::roundMCH)});
     progress.begin(fmt::format(" Borrando Comprobante {} ", period.digits()), vouchers.vouchers().size());
     for (const auto& [id, voucher] : vouchers.vouchers())
         progress.row(voucher.type);

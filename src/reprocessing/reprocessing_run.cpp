@@ -157,7 +157,7 @@ void ReprocessingRun::total(const LedgerPeriod& period)
         return WDUM(context_).send(sql("CALL SP_TotalizarMCP({},{},{})", company, year, month));
     }
 
-    PeriodTotals totals(context_.db, period);
+    PeriodTotals totals(context_.db, period, {.wholeUnits = isOn(context_, parameters::roundMCH)});
     progress_.begin("Comprobante : ", totals.vouchers().size());
     totals.addLines([this](const PeriodTotals::Voucher& voucher) {
         progress_.row(voucher.type + " Documento : " + voucher.number);

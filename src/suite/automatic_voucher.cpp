@@ -56,11 +56,11 @@ void startHeader(Context& context, const LedgerPeriod& period, std::string_view 
     MCP.FECHA_MDF = context.clock.now();
 }
 
-void setTotals(MCPRecord& header, const Movement& sums, std::int64_t lines)
+void setTotals(MCPRecord& header, const VoucherTotals& totals)
 {
-    header.TOTALDEBITO = header.DEBITOSCTL = sums.debits.roundedToCents();
-    header.TOTALCREDITO = header.CREDITOSCTL = sums.credits.roundedToCents();
-    header.NROASIENTOS = header.ASIENTOSCTL = lines;
+    header.TOTALDEBITO = header.DEBITOSCTL = totals.debits.roundedToCents();
+    header.TOTALCREDITO = header.CREDITOSCTL = totals.credits.roundedToCents();
+    header.NROASIENTOS = header.ASIENTOSCTL = totals.lines;
 }
 
 } // namespace vorn

@@ -3,7 +3,7 @@
 
 #include "dictionary/vouchers.h"
 #include "suite/ledger_period.h"
-#include "suite/movements.h"
+#include "suite/voucher_totals.h"
 
 namespace vorn {
 
@@ -22,6 +22,6 @@ void startHeader(
     Context& context, const LedgerPeriod& period, std::string_view type, std::string_view number);
 
 // Nobody keys in control totals for such a voucher, so they are its totals.
-void setTotals(MCPRecord& header, const Movement& sums, std::int64_t lines);
+void setTotals(MCPRecord& header, const VoucherTotals& totals);
 
 } // namespace vorn

@@ -23,11 +23,13 @@ bool refuse(Context& context, std::string_view why)
     return false;
 }
 
-// A negative share is a positive line on the other side.
+// A negative share is a positive line on the other side, and one that comes to nothing makes no line: the
+// others still balance.
 std::vector<PolicyEntry> ledgerEntries(std::vector<PolicyEntry> entries)
 {
-    std::erase_if(
-        entries, [](const PolicyEntry& entry) { return entry.CUENTA.empty() && entry.TPASIENTO != "CON"; });
+    std::erase_if(entries, [](const PolicyEntry& entry) {
+        return (entry.CUENTA.empty() && entry.TPASIENTO != "CON") || entry.VALOR == Amount();
+    });
     for (PolicyEntry& entry : entries) {
         if (entry.VALOR < Amount())
             entry.TIPO = entry.TIPO == "DB" ? "CR" : "DB";
@@ -49,6 +51,16 @@ bool canBePosted(Context& context, const std::vector<PolicyEntry>& entries)
     if (!std::ranges::all_of(
             entries, [&](const PolicyEntry& entry) { return takesLines(context, entry.CUENTA); }))
         return false;
+    const MVMRecord& MVM = context.file<MVMRecord>();
+    for (const PolicyEntry& entry : entries) {
+        if (entry.VALOR > largestAmount)
+            return refuse(context,
+                fmt::format(
+                    "MOVIMIENTO {} ARTICULO {}: ASIENTO DE {:.2f} EN LA CUENTA {}, MAYOR QUE EL MAXIMO "
+                    "DE {:.2f}",
+                    MVM.CNSMVM.value().text(), MVM.ARTICULO, entry.VALOR.toDouble(), entry.CUENTA,
+                    largestAmount.toDouble()));
+    }
     const auto [debits, credits] = totalsOf(entries);
     return debits == credits ||
         refuse(context,
@@ -125,13 +137,21 @@ std::vector<MCHRecord> linesOf(Context& context, const std::vector<PolicyEntry>&
     return lines;
 }
 
-// Adds to what the header has, for summing its lines afresh would make a run quadratic.
-void addToTotals(File<MCPRecord>& MCP, const std::vector<PolicyEntry>& entries)
+// Adds to what the header has, for summing its lines afresh would make a run quadratic. Whole units do not
+// add up to the whole units of a sum, so that in them the lines are summed.
+void addToTotals(Context& context, const std::vector<PolicyEntry>& entries, TotalsOptions options)
 {
+    auto& MCP = context.file<MCPRecord>();
     const Row asRead = MCP.values();
-    Movement sums{MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()};
-    sums += totalsOf(entries);
-    setTotals(MCP, sums, MCP.NROASIENTOS + std::ssize(entries));
+    VoucherTotals totals;
+    if (options.wholeUnits) {
+        totals = sumOfLines(context.db, MCP.COMPANIA, MCP.MCPCNS).asStored(true);
+    } else {
+        totals = {
+            {MCP.TOTALDEBITO.amount(), MCP.TOTALCREDITO.amount()}, MCP.NROASIENTOS + std::ssize(entries)};
+        totals += totalsOf(entries);
+    }
+    setTotals(MCP, totals);
     MCP.rewriteRow(asRead);
 }
 
@@ -180,7 +200,7 @@ bool OASIENTOSCON(Context& context, const InventoryVoucher& voucher, Date date, 
     // transaction.
     if (mode == PostingMode::real) {
         balances.post(context, voucher.period);
-        addToTotals(context.file<MCPRecord>(), entries);
+        addToTotals(context, entries, voucher.totals);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "dictionary/vouchers.h"
 #include "suite/ledger_period.h"
+#include "suite/voucher_totals.h"
 
 namespace vorn {
 
@@ -13,6 +14,7 @@ struct InventoryVoucher {
     LedgerPeriod period;
     std::string type;
     std::string number;
+    TotalsOptions totals;
 
     // Reads its header into the buffer of MCP, which is cleared when there is none.
     bool fetch(Context& context) const;

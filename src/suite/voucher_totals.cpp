@@ -6,21 +6,14 @@
 namespace vorn {
 namespace {
 
-std::string updateTotals(bool withLineCount)
-{
-    return fmt::format("UPDATE MCP SET TOTALDEBITO = ?, TOTALCREDITO = ?, DEBITOSCTL = ?, CREDITOSCTL = ?{} "
-                       "WHERE COMPANIA = ? AND MCPCNS = ?",
-        withLineCount ? ", NROASIENTOS = ?, ASIENTOSCTL = ?" : "");
-}
+constexpr const char* updateTotals = "UPDATE MCP SET TOTALDEBITO = ?, TOTALCREDITO = ?, DEBITOSCTL = ?, "
+                                     "CREDITOSCTL = ?, NROASIENTOS = ?, ASIENTOSCTL = ? "
+                                     "WHERE COMPANIA = ? AND MCPCNS = ?";
 
-Parameters updateParameters(
-    std::string_view company, std::string_view MCPCNS, const VoucherTotals& totals, bool withLineCount)
+Parameters updateParameters(std::string_view company, std::string_view MCPCNS, const VoucherTotals& totals)
 {
-    Parameters parameters{totals.debits, totals.credits, totals.debits, totals.credits};
-    if (withLineCount)
-        parameters.insert(parameters.end(), 2, totals.lines);
-    parameters.insert(parameters.end(), {company, MCPCNS});
-    return parameters;
+    return {totals.debits, totals.credits, totals.debits, totals.credits, totals.lines, totals.lines, company,
+        MCPCNS};
 }
 
 VoucherTotals totalsAt(const RowReader& row, int column)
@@ -30,29 +23,46 @@ VoucherTotals totalsAt(const RowReader& row, int column)
 
 } // namespace
 
+VoucherTotals VoucherTotals::asStored(bool wholeUnits) const
+{
+    if (!wholeUnits)
+        return *this;
+    return {{debits.roundedToUnits(), credits.roundedToUnits()}, lines};
+}
+
+VoucherTotals sumOfLines(Connection& db, std::string_view company, std::string_view MCPCNS)
+{
+    VoucherTotals sums;
+    db.stream("SELECT TIPO, VALOR FROM MCH WHERE COMPANIA = ? AND MCPCNS = ?", {company, MCPCNS},
+        [&](const RowReader& line) {
+            sums.add(line.text(0), Amount(line.real(1)));
+            ++sums.lines;
+        });
+    return sums;
+}
+
 VoucherTotals rewriteVoucherTotals(Context& context, std::string_view MCPCNS, TotalsOptions options)
 {
     const std::string& company = context.GLO.CIAUSR;
     Transaction transaction = beginSave(context.db, company);
-
-    VoucherTotals totals;
-    context.db.stream("SELECT TIPO, VALOR FROM MCH WHERE COMPANIA = ? AND MCPCNS = ?", {company, MCPCNS},
-        [&](const RowReader& line) {
-            totals.add(line.text(0), Amount(line.real(1)));
-            ++totals.lines;
-        });
-    if (options.wholeUnits) {
-        totals.debits = totals.debits.roundedToUnits();
-        totals.credits = totals.credits.roundedToUnits();
-    }
-
-    context.db.execute(
-        updateTotals(options.countLines), updateParameters(company, MCPCNS, totals, options.countLines));
+    const VoucherTotals totals = sumOfLines(context.db, company, MCPCNS).asStored(options.wholeUnits);
+    context.db.execute(updateTotals, updateParameters(company, MCPCNS, totals));
     transaction.commit();
     return totals;
 }
 
-PeriodTotals::PeriodTotals(Connection& db, const LedgerPeriod& period) : db_(db), period_(period)
+void writeVoucherTotals(
+    Connection& db, std::string_view company, const std::map<std::string, VoucherTotals>& byVoucher)
+{
+    std::vector<Parameters> updates;
+    for (const auto& [MCPCNS, totals] : byVoucher)
+        updates.push_back(updateParameters(company, MCPCNS, totals));
+    if (!updates.empty())
+        db.executeMany(updateTotals, updates);
+}
+
+PeriodTotals::PeriodTotals(Connection& db, const LedgerPeriod& period, TotalsOptions options)
+    : db_(db), period_(period), options_(options)
 {
     db.stream("SELECT MCPCNS, COMPROBANTE, DOCUMENTO, TOTALDEBITO, TOTALCREDITO, NROASIENTOS, "
               "DEBITOSCTL, CREDITOSCTL, ASIENTOSCTL FROM MCP WHERE " +
@@ -101,17 +111,19 @@ void PeriodTotals::addLines(const std::function<void(const Voucher&)>& reached)
 void PeriodTotals::save() const
 {
     std::vector<Parameters> changed;
-    for (const auto& [id, voucher] : vouchers_)
-        if (voucher.totals != voucher.stored || voucher.totals != voucher.controlCopy)
-            changed.push_back(updateParameters(period_.company, id, voucher.totals, true));
+    for (const auto& [id, voucher] : vouchers_) {
+        const VoucherTotals totals = voucher.totals.asStored(options_.wholeUnits);
+        if (totals != voucher.stored || totals != voucher.controlCopy)
+            changed.push_back(updateParameters(period_.company, id, totals));
+    }
     if (!changed.empty())
-        db_.executeMany(updateTotals(true), changed);
+        db_.executeMany(updateTotals, changed);
 }
 
-void SP_TotalizarMCP(Context& context, const LedgerPeriod& period)
+void SP_TotalizarMCP(Context& context, const LedgerPeriod& period, TotalsOptions options)
 {
     Transaction transaction = beginSave(context.db, period.company);
-    PeriodTotals totals(context.db, period);
+    PeriodTotals totals(context.db, period, options);
     totals.addLines();
     totals.save();
     transaction.commit();

@@ -335,6 +335,15 @@ TEST_P(Distribution, AVoucherThatDoesNotBalanceIsWrittenAndTold)
     EXPECT_THAT(lines("VALOR, AREA", "04"), ElementsAre("2000000|", "20|", "0|", "1000000|"));
 }
 
+TEST_P(Distribution, TheVoucherIsTotalledInWholeUnitsWhereTheJournalIs)
+{
+    add("VSV", "IDVARIABLE,DATO", {{"MCH:RoundMCH", "1"}});
+    run(byConcept());
+    EXPECT_THAT(rows("SELECT TOTALDEBITO, TOTALCREDITO, DEBITOSCTL, CREDITOSCTL, NROASIENTOS FROM MCP "
+                     "WHERE LOTE = 'Distribucion'"),
+        ElementsAre("652106|652106|652106|652106|5"));
+}
+
 TEST_P(Distribution, ARunThatFailsSaysWhyAndChangesNothing)
 {
     const auto with = [](DTORecord DTO, TextField DTORecord::*field, const char* value) {

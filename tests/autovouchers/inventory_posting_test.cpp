@@ -422,6 +422,33 @@ TEST_P(InventoryPosting, TheSharesOfAValueAreRoundedOnce)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// A line takes at most 9,999,999,999,999.99, and a share that comes to nothing makes none.
+TEST_P(InventoryPosting, AMovementPastWhatALineTakesIsRefusedAndAShareOfNothingMakesNoLine)
+{
+    db.execute("UPDATE MVM SET Q_MVMES = 2000000, COSTO = 9999999.99 WHERE CNSMVM = 2");
+    db.execute("UPDATE MVM SET Q_MVMES = 1, COSTO = 0.01 WHERE CNSMVM = 1");
+    post(3);
+    EXPECT_THAT(log,
+        HasSubstr("MOVIMIENTO 2 ARTICULO CAFE: ASIENTO DE 19999999980000.00 EN LA CUENTA 143505, MAYOR "
+                  "QUE EL MAXIMO DE 9999999999999.99"));
+    EXPECT_THAT(linesOf(2), IsEmpty());
+    EXPECT_THAT(linesOf(1), ElementsAre("143505|DB|0.01", "220505|CR|0.01"));
+    EXPECT_THAT(postedMovements(), AllOf(Contains("1"), Not(Contains("2"))));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
+// Where the journal totals in whole units: of the sums of the lines, for those of each movement do not add up
+// to them.
+TEST_P(InventoryPosting, TheVoucherIsTotalledInWholeUnitsWhereTheJournalIs)
+{
+    setParameter("MCH:RoundMCH", "1");
+    db.execute("UPDATE MVM SET Q_MVMES = 1, COSTO = 100.4 WHERE CNSMVM IN (1, 2)");
+    post(3);
+    // The lines come to 6,615,333.84 on either side.
+    EXPECT_THAT(vouchers(), ElementsAre("000001|03|6615334|6615334|14"));
+    EXPECT_THAT(audit(db), IsEmpty());
+}
+
 TEST_P(InventoryPosting, AValueInWholeUnitsIsRoundedOnce)
 {
     // 2 × 142,500.249975 is 285,000.49995, not 285,000.5000.

@@ -302,6 +302,46 @@ TEST_P(Journal, AnUnbalancedVoucherIsFoundByItsLinesAndLeavesTheListOnceCorrecte
     EXPECT_THAT(user.rows("?LIST"), IsEmpty());
 }
 
+// Whole units may hide the cents by which the lines miss: the journal judges the lines, as F5 does, and
+// whatever totals a voucher writes the same four totals and the number of its lines.
+TEST_P(Journal, InWholeUnitsTheLinesSayWhetherAVoucherBalancesAndEveryTotallingAgrees)
+{
+    setParameter("MCH:RoundMCH", "1");
+    const std::string stored = "SELECT TOTALDEBITO, TOTALCREDITO, DEBITOSCTL, CREDITOSCTL, NROASIENTOS, "
+                               "ASIENTOSCTL FROM MCP WHERE MES = '06' ORDER BY NROASIENTOS";
+    const Texts whole{"100|100|100|100|2|2", "101|100|101|100|4|4"};
+    openPeriod(user, 6);
+    enterHeader(user, "NC");
+    enterLines(user, {{"110505", "DB", "100.49"}, {"413505", "CR", "100.40"}});
+    EXPECT_EQ(user.text("?LOC:DESCUADRE"), "Movimiento Descuadrado");
+    EXPECT_EQ(user.text("?LOC:VR_DESCUADRE"), "0.09");
+    user.key("F5");
+    EXPECT_THAT(shownLog(user), StartsWith("DOCUMENTO DESCUADRADO\n"));
+
+    enterHeader(user, "NC");
+    enterLines(user,
+        {{"110505", "DB", "100"}, {"110505", "DB", "0.50"}, {"413505", "CR", "100"},
+            {"413505", "CR", "0.40"}});
+    EXPECT_EQ(user.text("?LOC:VR_DESCUADRE"), "0.10");
+    EXPECT_EQ(user.text("?MCP:NROASIENTOS"), "4");
+    EXPECT_EQ(user.current("?BROWSE:1", "Nro Asientos"), "4");
+    EXPECT_THAT(rows(stored), ElementsAreArray(whole));
+    user.key("Escape");
+
+    openPeriod(user, 6, "BrwMCPdesc");
+    EXPECT_THAT(user.column("?BROWSE:1", "Total Debito"), UnorderedElementsAre("100.49", "100.50"));
+    user.key("Escape");
+    EXPECT_THAT(rows(stored), ElementsAreArray(whole));
+
+    user.run("WinSumMCP");
+    user.type("?LOC:ANO", "2025");
+    user.row("?BROWSE:1", 6);
+    user.press("?SELECT");
+    user.press("?Button2");
+    EXPECT_EQ(user.answer(), "Proceso Terminado");
+    EXPECT_THAT(rows(stored), ElementsAreArray(whole));
+}
+
 TEST_P(Journal, OneThirdPartyIsGivenToACostCentre)
 {
     const std::string closing = "SELECT CUENTA, " + db.exactSum("SALDOINICIAL + DEBITOS - CREDITOS") +

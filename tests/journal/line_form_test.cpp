@@ -154,6 +154,8 @@ TEST_P(LineForm, TheAmountWithheldFollowsFromBaseAndRate)
         {"0", "3.5", "66728.57", "2,335.00", "66,728.57"},
         {"0", "3.5", "128.57", "4.00", "128.57"},
         {"1", "3.5", "66728.57", "2,335.00", "66,714.00"},
+        // The whole base would be 10,000,000,000,000, more than the entry takes.
+        {"1", "10", "9999999999999.99", "1,000,000,000,000.00", "9,999,999,999,999.99"},
     };
     openNewLine();
     fillLine(user, {{"CUENTA", "236530"}, {"VALORBASE", "1345000"}});

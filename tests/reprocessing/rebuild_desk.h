@@ -117,8 +117,10 @@ protected:
     {
         Transaction transaction = beginSave(clerk_.watched, "01");
         const std::string id = fmt::format("C{}", ++vouchersAdded_);
-        insertRows(clerk_.watched, "MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,TOTALDEBITO,TOTALCREDITO",
-            {{"01", id, "2025", month, "NC", amount, amount}});
+        insertRows(clerk_.watched, "MCP",
+            "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,TOTALDEBITO,TOTALCREDITO,DEBITOSCTL,CREDITOSCTL,NROASIENTOS,"
+            "ASIENTOSCTL",
+            {{"01", id, "2025", month, "NC", amount, amount, amount, amount, 2, 2}});
         PostingBatch batch;
         MCHRecord& line = clerk_.context.file<MCHRecord>();
         for (const auto& [number, account, side] : {std::tuple{"1", "110505", "DB"}, {"2", "413505", "CR"}}) {

@@ -34,6 +34,29 @@ TEST_P(Rebuild, EachMethodRestoresDamagedBooksAndASecondRunWritesNothing)
     }
 }
 
+// As the journal writes them.
+TEST_P(Rebuild, EveryMethodTotalsInWholeUnitsWhereTheJournalDoes)
+{
+    setParameter("MCH:RoundMCH", "1");
+    add("MCP", "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE", {{"01", "V1", "2025", "04", "NC"}});
+    add("MCH", "COMPANIA,MCPCNS,NROASIENTO,ANO,MES,COMPROBANTE,CUENTA,TIPO,VALOR",
+        {{"01", "V1", "1", "2025", "04", "NC", "110505", "DB", 100.5},
+            {"01", "V1", "2", "2025", "04", "NC", "413505", "CR", 100.4}});
+    const std::pair<const char*, const char*> runs[] = {
+        {rollUp, "Ambos"}, {storedProcedure, "Ambos"}, {reposting, "Reconstruir Saldos"}};
+    for (const auto& [method, process] : runs) {
+        SCOPED_TRACE(method);
+        setParameter("MCP:Totalizar", method == storedProcedure ? "1" : "0");
+        db.execute("UPDATE MCP SET TOTALDEBITO = 0, DEBITOSCTL = 0 WHERE MCPCNS = 'V1'");
+        rebuildAll(method, process);
+        EXPECT_THAT(
+            rows("SELECT TOTALDEBITO, TOTALCREDITO, DEBITOSCTL, CREDITOSCTL, NROASIENTOS, ASIENTOSCTL "
+                 "FROM MCP WHERE MCPCNS = 'V1'"),
+            ElementsAre("101|100|101|100|2|2"));
+        EXPECT_THAT(audit(db), IsEmpty());
+    }
+}
+
 TEST_P(Rebuild, OnePeriodMovesTheLaterOpeningsAndLeavesEveryOtherMovementAlone)
 {
     db.execute("UPDATE SAC SET DEBITOS = DEBITOS + 1 WHERE COMPANIA = '01' AND MES = '04'");

@@ -300,6 +300,8 @@ TEST_P(Auditor, NoticesEachKindOfFault)
 {
     const std::pair<const char*, const char*> faultByDamage[] = {
         {"UPDATE MCP SET TOTALCREDITO = TOTALCREDITO + 0.01 WHERE MES = '13'", "TOTALCREDITO"},
+        {"UPDATE MCP SET DEBITOSCTL = DEBITOSCTL + 0.01 WHERE MES = '13'", "DEBITOSCTL"},
+        {"UPDATE MCP SET NROASIENTOS = NROASIENTOS + 1 WHERE MES = '13'", "NROASIENTOS is"},
         {"DELETE FROM MCP WHERE MES = '13'", "without a header"},
         {"DELETE FROM SAC WHERE MES = '13'", "DEBITOS"},
         {"UPDATE SAC SET CREDITOS = 0.01 WHERE MES = '12'", "CREDITOS"},
@@ -316,6 +318,27 @@ TEST_P(Auditor, NoticesEachKindOfFault)
         const Transaction undone = beginSave(db, "01");
         db.execute(damage);
         EXPECT_THAT(audit(db), Contains(HasSubstr(fault))) << damage;
+    }
+
+    // In whole units, the four totals of a voucher are rounded alike or not at all.
+    const std::string energy = "WHERE MCPCNS = '0101202501203276000'"; // 486,320.40 on either side
+    const std::pair<std::string, const char*> rounded[] = {
+        {"TOTALDEBITO = ROUND(TOTALDEBITO), TOTALCREDITO = ROUND(TOTALCREDITO)", "DEBITOSCTL is"},
+        {"DEBITOSCTL = ROUND(DEBITOSCTL), CREDITOSCTL = ROUND(CREDITOSCTL)", "DEBITOSCTL is"},
+        {"TOTALDEBITO = ROUND(TOTALDEBITO)", "TOTALDEBITO is"},
+        {"TOTALDEBITO = ROUND(TOTALDEBITO), TOTALCREDITO = ROUND(TOTALCREDITO), DEBITOSCTL = "
+         "ROUND(DEBITOSCTL), CREDITOSCTL = ROUND(CREDITOSCTL)",
+            nullptr},
+    };
+    add("VSV", "IDVARIABLE,DATO", {{"MCH:RoundMCH", "1"}});
+    for (const auto& [damage, fault] : rounded) {
+        const Transaction undone = beginSave(db, "01");
+        db.execute("UPDATE MCP SET " + damage + " " + energy);
+        if (fault) {
+            EXPECT_THAT(audit(db), Contains(HasSubstr(fault))) << damage;
+        } else {
+            EXPECT_THAT(audit(db), IsEmpty());
+        }
     }
 }
 

@@ -114,8 +114,8 @@ VORN_ON_BOTH_ENGINES(Totals);
 TEST_P(Totals, OfOneVoucherTakeAnySideButDebitForCredit)
 {
     rewriteVoucherTotals(context, "A");
-    EXPECT_THAT(headers(), ElementsAre("1000.5|0.3|9|1000.5|0.3|0", untouched, untouched, untouched));
-    rewriteVoucherTotals(context, "A", {.wholeUnits = true, .countLines = true});
+    EXPECT_THAT(headers(), ElementsAre("1000.5|0.3|4|1000.5|0.3|4", untouched, untouched, untouched));
+    rewriteVoucherTotals(context, "A", {.wholeUnits = true});
     EXPECT_EQ(headers().front(), "1001|0|4|1001|0|4");
 }
 

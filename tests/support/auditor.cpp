@@ -94,22 +94,32 @@ private:
         }
     }
 
+    // The four totals are the sums of the lines or, where "MCH:RoundMCH" asks, all four their whole units;
+    // NROASIENTOS counts the lines.
     void checkTotals()
     {
         std::map<Texts, Sums> lines;
-        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TIPO, VALOR FROM MCH"))
+        std::map<Texts, long long> counts;
+        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TIPO, VALOR FROM MCH")) {
             lines[textsOf(row, 2)].add(row[2], row[3]);
+            ++counts[textsOf(row, 2)];
+        }
 
         const bool rounding =
             db_.scalar("SELECT DATO FROM VSV WHERE IDVARIABLE = 'MCH:RoundMCH'").real() == 1;
-        const auto check = [&](const Texts& voucher, const char* what, const Value& total, Money sum) {
-            if (!rounding || differ(total.real(), wholeUnits(sum)))
-                compare(voucher, what, total.real(), sum);
-        };
-        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TOTALDEBITO, TOTALCREDITO FROM MCP")) {
+        for (const Row& row : db_.query("SELECT COMPANIA, MCPCNS, TOTALDEBITO, TOTALCREDITO, DEBITOSCTL, "
+                                        "CREDITOSCTL, NROASIENTOS FROM MCP")) {
             const Texts voucher = textsOf(row, 2);
-            check(voucher, "TOTALDEBITO", row[2], lines[voucher].debits);
-            check(voucher, "TOTALCREDITO", row[3], lines[voucher].credits);
+            Sums sums = lines[voucher];
+            if (rounding && !differ(row[2].real(), wholeUnits(sums.debits)) &&
+                !differ(row[3].real(), wholeUnits(sums.credits)))
+                sums = {wholeUnits(sums.debits), wholeUnits(sums.credits)};
+            compare(voucher, "TOTALDEBITO", row[2].real(), sums.debits);
+            compare(voucher, "TOTALCREDITO", row[3].real(), sums.credits);
+            compare(voucher, "DEBITOSCTL", row[4].real(), sums.debits);
+            compare(voucher, "CREDITOSCTL", row[5].real(), sums.credits);
+            if (row[6].integer() != counts[voucher])
+                report(voucher, fmt::format("NROASIENTOS is {}, not {}", row[6].integer(), counts[voucher]));
             lines.erase(voucher);
         }
         for (const auto& [voucher, sums] : lines)

@@ -8,9 +8,9 @@ namespace vorn {
 
 class Connection;
 
-// One sentence for each fault in any company: a voucher whose totals are not those of its lines, a balance
-// that is not what the lines feed it, a month of an account or of a bank account that does not open as the
-// one before closed, a number given twice.
+// One sentence for each fault in any company: a voucher whose totals or count are not those of its lines, a
+// balance that is not what the lines feed it, a month of an account or of a bank account that does not open
+// as the one before closed, a number given twice.
 std::vector<std::string> audit(Connection& db);
 
 } // namespace vorn

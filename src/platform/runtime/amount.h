@@ -34,6 +34,10 @@ private:
     Parts parts_ = 0;
 };
 
+// The most that an entry with cents takes, and so the most that a line holds: a double that stores more
+// whole digits no longer keeps its cents.
+inline const Amount largestAmount{9'999'999'999'999.99};
+
 inline bool sameToTheCent(Amount a, Amount b)
 {
     return a.roundedToCents() == b.roundedToCents();
