@@ -178,6 +178,42 @@ TEST_P(Journal, AUserWhoOnlyViewsCannotNumber)
     EXPECT_THAT(user.opened(), IsEmpty());
 }
 
+// MARIA's group, as the README sets it up: vouchers are inserted and changed, lines entered and corrected,
+// and none deleted; elsewhere she only looks.
+const std::vector<Row> clerksRights{{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1},
+    {"CAJA", "Vorn1:FrmMCP", 1, 1, 0, 1}, {"CAJA", "Vorn1:FrmMCH", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}};
+
+TEST_P(Journal, AClerkEntersNumbersAndCorrectsVouchersButDeletesNoLine)
+{
+    add("USR", "USUARIO,GRUPO,IDSEDE", {{"MARIA", "CAJA", "01"}});
+    add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY", clerksRights);
+    user.logIn("MARIA");
+    user.clock.moment.date = Date(2025, 5, 20);
+    openPeriod(user, 5);
+    enterHeader(user, "CE");
+    EXPECT_EQ(user.procedure(), "BrwMCP") << user.message();
+    enterLines(user, {{"110505", "DB", "10"}, {"413505", "CR", "10"}});
+    user.key("F5");
+    EXPECT_EQ(user.current("?BROWSE:1", "Documento"), "000008");
+
+    user.row("?LIST", 1);
+    user.press("?Change");
+    user.type("?MCH:DETALLE", "Corregido");
+    user.press("?OK");
+    user.press("?Change:2");
+    user.type("?MCP:DETALLE", "Caja de mayo");
+    user.press("?OK");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_FALSE(user.visible("?Delete"));
+    user.row("?LIST", 2);
+    user.key("Delete");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(rows("SELECT USUARIO, DOCUMENTO, DETALLE FROM MCP WHERE MES = '05'"),
+        ElementsAre("MARIA|000008|Caja de mayo"));
+    EXPECT_THAT(rows("SELECT USUARIO, DOCUMENTO, DETALLE FROM MCH WHERE MES = '05' ORDER BY TIPO"),
+        ElementsAre("MARIA|000008|Caja general", "MARIA|000008|Corregido"));
+}
+
 TEST_P(Journal, F5NumbersTheHighlightedVoucherWhateverIsHalfTyped)
 {
     openPeriod(user, 3);
