@@ -214,6 +214,63 @@ TEST_P(Journal, AClerkEntersNumbersAndCorrectsVouchersButDeletesNoLine)
         ElementsAre("MARIA|000008|Caja general", "MARIA|000008|Corregido"));
 }
 
+// The forms have rights of their own. One that may not do what it was opened for says so first, and shows the
+// row with nothing to type into.
+TEST_P(Journal, AFormOpenedForWhatItsRightsDoNotAllowOnlyShowsTheRow)
+{
+    const struct {
+        Row formRights; // of FrmMCH; FrmMCP falls to '*'
+        std::string button;
+        std::string words; // of the message; none when the form works
+    } cases[] = {
+        {{}, "?Insert:2", "Vorn1:FrmMCP el permiso de adicionar"},
+        {{}, "?Change:2", "Vorn1:FrmMCP el permiso de cambiar"},
+        {{}, "?Insert", "Vorn1:FrmMCH el permiso de adicionar"},
+        {{}, "?Change", "Vorn1:FrmMCH el permiso de cambiar"},
+        {{"CAJA", "Vorn1:FrmMCH", 0, 1, 0, 0}, "?Insert", "Vorn1:FrmMCH el permiso de adicionar"},
+        {{"CAJA", "Vorn1:FrmMCH", 0, 1, 0, 0}, "?Change", ""},
+    };
+    add("USR", "USUARIO,GRUPO,IDSEDE", {{"MARIA", "CAJA", "01"}});
+    const auto books = [this] {
+        Texts all = rows("SELECT * FROM MCP ORDER BY MCPCNS");
+        for (const std::string& line : rows("SELECT * FROM MCH ORDER BY NROASIENTO"))
+            all.push_back(line);
+        return all;
+    };
+    for (const auto& [formRights, button, words] : cases) {
+        SCOPED_TRACE(button + " " + words);
+        db.execute("DELETE FROM PERMISO WHERE GRUPO = 'CAJA'");
+        add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY",
+            {{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}});
+        if (!formRights.empty())
+            add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY", {formRights});
+        user.logIn("MARIA");
+        openPeriod(user, 3);
+        const Texts before = books();
+        user.press(button);
+        if (words.empty()) {
+            EXPECT_EQ(user.message(), "");
+            EXPECT_NE(user.action(), "View Record");
+            continue;
+        }
+        EXPECT_THAT(user.message(),
+            AllOf(StartsWith("Solo puede consultar"), HasSubstr("CAJA"), HasSubstr(words),
+                HasSubstr("administra")));
+        if (!user.message().empty())
+            user.answer();
+        EXPECT_EQ(user.action(), "View Record");
+        for (const std::string& control : user.controls()) {
+            const ControlSight sight = user.control(control);
+            const bool takesInput = sight.use == Use::type || sight.checked;
+            EXPECT_FALSE(takesInput && sight.enabled && sight.visible) << control;
+        }
+        user.press("?OK");
+        EXPECT_EQ(user.message(), "");
+        EXPECT_EQ(user.procedure(), "BrwMCP");
+        EXPECT_EQ(books(), before);
+    }
+}
+
 TEST_P(Journal, F5NumbersTheHighlightedVoucherWhateverIsHalfTyped)
 {
     openPeriod(user, 3);
