@@ -92,8 +92,6 @@ void Form::applyFieldRule(Control& entry, const FieldRule& rule) const
 
 bool Form::prepare()
 {
-    if (refusedRequest_)
-        tellOnlyViewing(*refusedRequest_);
     if (request() == Request::insert) {
         primeFields();
         setActionText(actionTexts_.insert);
@@ -103,6 +101,17 @@ bool Form::prepare()
         setActionText("View Record");
     }
     return true;
+}
+
+// Over the row that it shows, before the user can try anything there.
+void Form::ask()
+{
+    if (refusedRequest_) {
+        reset();
+        redraw();
+        tellOnlyViewing(*refusedRequest_);
+    }
+    Procedure::ask();
 }
 
 void Form::tellOnlyViewing(Request refused) const

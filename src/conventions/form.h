@@ -30,6 +30,7 @@ protected:
 
     // Does the priming: an override calls it first.
     bool prepare() override;
+    void ask() override;
     void kill() override;
 
 private:
