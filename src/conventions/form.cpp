@@ -98,6 +98,9 @@ bool Form::prepare()
     } else if (request() == Request::change) {
         setActionText(actionTexts_.change);
     } else if (request() == Request::view) {
+        // What a new row would start with, rather than the row that the caller happens to hold.
+        if (refusedRequest_ == Request::insert)
+            primeFields();
         setActionText("View Record");
     }
     return true;

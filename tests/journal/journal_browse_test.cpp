@@ -259,6 +259,9 @@ TEST_P(Journal, AFormOpenedForWhatItsRightsDoNotAllowOnlyShowsTheRow)
         if (!user.message().empty())
             user.answer();
         EXPECT_EQ(user.action(), "View Record");
+        if (button == "?Insert:2") {
+            EXPECT_NE(user.text("?MCP:MCPCNS"), "") << "the id that a new one takes";
+        }
         for (const std::string& control : user.controls()) {
             const ControlSight sight = user.control(control);
             const bool takesInput = sight.use == Use::type || sight.checked;
