@@ -10,10 +10,40 @@ Form::Form(Context& context, std::string identity, FileManager& primary, ActionT
 {
 }
 
+namespace {
+
+// The right that a request asks for, and the words for it.
+struct Needed {
+    bool held;
+    const char* verb;
+};
+
+Needed neededFor(Request request, const Rights& rights)
+{
+    if (request == Request::insert)
+        return {rights.A_ADI, "adicionar"};
+    if (request == Request::change)
+        return {rights.A_MOD, "cambiar"};
+    return {rights.A_BOR, "borrar"};
+}
+
+bool takesInput(const Control& control)
+{
+    const ControlKind kind = control->look.kind;
+    return kind == ControlKind::entry || kind == ControlKind::spin || kind == ControlKind::dropList ||
+        kind == ControlKind::checkBox;
+}
+
+} // namespace
+
 bool Form::applySecurity()
 {
-    if (!rights().mayWrite() || request() == Request::none || request() == Request::select)
+    if (request() == Request::none || request() == Request::select) {
         setRequest(Request::view);
+    } else if (request() != Request::view && !neededFor(request(), rights()).held) {
+        refusedRequest_ = request();
+        setRequest(Request::view);
+    }
 
     const TableRule rule = LEERSFL(context, table());
     if (rule.refused)
@@ -22,6 +52,13 @@ bool Form::applySecurity()
         const std::string group = rule.byGroup ? WEX.GRUPO.text() : "";
         for (const SecuredField& field : securedFields())
             applyFieldRule(control(field.NOMBRECAMPO), LEERSFC(context, table(), field.NOMBRECAMPO, group));
+    }
+    // A view shows the row, and takes nothing that it would only drop.
+    if (request() == Request::view) {
+        for (Control* declared : model().controls()) {
+            if (Control& control = *declared; takesInput(control))
+                control->lock.disabled = true;
+        }
     }
     return Procedure::applySecurity();
 }
@@ -61,9 +98,32 @@ bool Form::prepare()
     } else if (request() == Request::change) {
         setActionText(actionTexts_.change);
     } else if (request() == Request::view) {
+        // What a new row would start with, rather than the row that the caller happens to hold.
+        if (refusedRequest_ == Request::insert)
+            primeFields();
         setActionText("View Record");
     }
     return true;
+}
+
+// Over the row that it shows, before the user can try anything there.
+void Form::ask()
+{
+    if (refusedRequest_) {
+        reset();
+        redraw();
+        tellOnlyViewing(*refusedRequest_);
+    }
+    Procedure::ask();
+}
+
+void Form::tellOnlyViewing(Request refused) const
+{
+    message(fmt::format("Solo puede consultar en esta ventana: el grupo de seguridad {} no tiene en {} el "
+                        "permiso de {}. Quien administra los libros puede dárselo, con una fila de PERMISO "
+                        "para {}.",
+                WEX.GRUPO, identity(), neededFor(refused, {}).verb, identity()),
+        "Revise", MessageIcon::information);
 }
 
 // A row that is to be deleted need not pass the checks of its fields.

@@ -7,8 +7,8 @@
 namespace vorn {
 
 // The caller leaves the row in the table's buffer, or for an insert what the new row starts with. Completed,
-// the form leaves the row as written; otherwise the buffer as it found it. Opened with no request, or by a
-// user whose only right is to view, it only views.
+// the form leaves the row as written; otherwise the buffer as it found it. Opened with no request it only
+// views; opened for what its own rights do not allow, it says so and only views.
 class Form : public Procedure {
 protected:
     struct ActionTexts {
@@ -30,6 +30,7 @@ protected:
 
     // Does the priming: an override calls it first.
     bool prepare() override;
+    void ask() override;
     void kill() override;
 
 private:
@@ -41,10 +42,12 @@ private:
 
     std::string_view table() const { return primary_.buffer().layout().name; }
     void applyFieldRule(Control& entry, const FieldRule& rule) const;
+    void tellOnlyViewing(Request refused) const;
 
     FileManager& primary_;
     const ActionTexts actionTexts_;
     const Row asRead_;
+    std::optional<Request> refusedRequest_;
 };
 
 } // namespace vorn

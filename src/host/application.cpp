@@ -30,8 +30,9 @@ Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
         return Response::none;
     const Request request = context.GlobalRequest;
     const MenuEntry* entry = findMenuEntry(procedure.name);
-    // A form leaves the right to insert to whoever opens it: usually a browse, here the menu.
-    if (entry && request == Request::none && entry->request == Request::insert && context.WEX.A_ADI == 0)
+    const WEXRecord& WEX = context.WEX;
+    if (entry && request == Request::none &&
+        !mayChoose(*entry, {WEX.A_ADI != 0, WEX.A_MOD != 0, WEX.A_BOR != 0, WEX.A_VERONLY != 0}))
         return Response::cancelled;
     if (entry && entry->ask && !entry->ask(context, asking))
         return Response::cancelled;

@@ -174,9 +174,10 @@ void MainWindow::enableByRights(const QMenu& menu)
     try {
         const auto db = session_.connect();
         for (QAction* action : menu.actions()) {
-            if (const Export* procedure = findExport(action->objectName().toStdString()))
-                action->setEnabled(
-                    rightsOf(*db, session_.globals().WEX.USUARIO, procedure->identity()).has_value());
+            if (const Export* procedure = findExport(action->objectName().toStdString())) {
+                const auto rights = rightsOf(*db, session_.globals().WEX.USUARIO, procedure->identity());
+                action->setEnabled(rights && mayChoose(*findMenuEntry(procedure->name), *rights));
+            }
         }
         showWhatKeepsTheUserOut(*db);
     } catch (const SqlError&) {

@@ -61,6 +61,11 @@ const std::vector<Menu>& menus()
     return all;
 }
 
+bool mayChoose(const MenuEntry& entry, const Rights& rights)
+{
+    return entry.request != Request::insert || rights.A_ADI;
+}
+
 const MenuEntry* findMenuEntry(std::string_view procedure)
 {
     for (const Menu& menu : menus())

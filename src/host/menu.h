@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/application.h"
+#include "suite/security.h"
 
 namespace vorn {
 
@@ -21,6 +22,9 @@ struct Menu {
 };
 
 const std::vector<Menu>& menus();
+// Whether the user's rights on its procedure let the entry be chosen: one that opens a form to insert needs
+// that right, which the form leaves to whoever opens it.
+bool mayChoose(const MenuEntry& entry, const Rights& rights);
 // Null for a procedure that has none.
 const MenuEntry* findMenuEntry(std::string_view procedure);
 

@@ -64,7 +64,8 @@ Control HeaderForm::layout()
             entry(MCP.TOTALDEBITO, "&Total Debito:").tip("Total Movimientos Debito").disabled(),
             entry(MCP.TOTALCREDITO, "&Total Credito:").tip("Total Movimiento Credito").disabled())
             .named("?TAB:1")),
-        buttons(okButton().check([this] { return checkDate(); }), cancelButton(), helpButton()));
+        buttons(okButton().check([this] { return request() == Request::view || checkDate(); }), cancelButton(),
+            helpButton()));
 }
 
 Control HeaderForm::agreementGroup()

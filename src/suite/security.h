@@ -21,8 +21,6 @@ struct Rights {
     bool A_BOR = false;     // delete
     bool A_VERONLY = false; // and view
 
-    // Whether the user may write anything at all here: each of a form's requests is then for its own right.
-    bool mayWrite() const { return A_ADI || A_MOD || A_BOR; }
     // Whatever rewrites rows that the user did not just make (numbers, marks, states, balances, totals, the
     // vouchers of a run) is for a user who may change them.
     bool mayChange() const { return A_MOD; }

@@ -60,6 +60,10 @@ TEST_F(TheMainWindow, EnablesTheEntriesThatTheUserMayRunNow)
     EXPECT_FALSE(entry("BrwVCT").isEnabled());
     db->execute("UPDATE PERMISO SET PROCEDIMIENTO = '*'");
     EXPECT_TRUE(entry("BrwVCT").isEnabled());
+    // The menu opens it to insert.
+    EXPECT_FALSE(entry("FrmMCH_Copy").isEnabled());
+    db->execute("UPDATE PERMISO SET A_ADI = 1");
+    EXPECT_TRUE(entry("FrmMCH_Copy").isEnabled());
 }
 
 TEST_F(TheMainWindow, SaysWhyNoEntryIsAtHandAndWhoCanMendIt)

@@ -59,14 +59,15 @@ TEST_P(HeaderForm, ATypeInSmallLettersIsFoundInTheList)
     user.key("Escape");
 }
 
-// It saves nothing, so what is typed need not be found.
-TEST_P(HeaderForm, OkClosesAViewWhateverIsTyped)
+// It saves nothing, so it takes no typing, and its OK checks nothing.
+TEST_P(HeaderForm, AViewTakesNoTypingAndOkClosesIt)
 {
     const struct {
         std::function<Response(Context&)> form;
         const char* entry;
     } cases[] = {
-        {[](Context& context) { return FrmMCP(context, "2025", "03"); }, "?MCP:COMPROBANTE"},
+        // A date outside the period that it is opened with is no reason to keep it open.
+        {[](Context& context) { return FrmMCP(context, "2025", "04"); }, "?MCP:COMPROBANTE"},
         {[](Context& context) { return FrmMCH(context, MCHRecord()); }, "?MCH:CUENTA"},
     };
     for (const auto& [form, entry] : cases) {
@@ -80,14 +81,12 @@ TEST_P(HeaderForm, OkClosesAViewWhateverIsTyped)
             },
             Request::view);
         ASSERT_EQ(user.action(), "View Record");
-        user.type(entry, "ZZ");
-        EXPECT_EQ(user.focus(), entry);
+        EXPECT_THROW(user.type(entry, "ZZ"), DriveError);
+        EXPECT_FALSE(user.enabled(entry));
         user.press("?OK");
+        EXPECT_EQ(user.message(), "");
         EXPECT_EQ(user.response(), Response::cancelled) << entry;
     }
-    EXPECT_THAT(
-        rows("SELECT 1 FROM MCP WHERE COMPROBANTE = 'ZZ' UNION SELECT 1 FROM MCH WHERE CUENTA = 'ZZ'"),
-        IsEmpty());
 }
 
 // Both browses give a voucher whose type changes a number of its new type, and its lines follow.

@@ -178,6 +178,102 @@ TEST_P(Journal, AUserWhoOnlyViewsCannotNumber)
     EXPECT_THAT(user.opened(), IsEmpty());
 }
 
+// MARIA's group, as the README sets it up: vouchers are inserted and changed, lines entered and corrected,
+// and none deleted; elsewhere she only looks.
+const std::vector<Row> clerksRights{{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1},
+    {"CAJA", "Vorn1:FrmMCP", 1, 1, 0, 1}, {"CAJA", "Vorn1:FrmMCH", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}};
+
+TEST_P(Journal, AClerkEntersNumbersAndCorrectsVouchersButDeletesNoLine)
+{
+    add("USR", "USUARIO,GRUPO,IDSEDE", {{"MARIA", "CAJA", "01"}});
+    add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY", clerksRights);
+    user.logIn("MARIA");
+    user.clock.moment.date = Date(2025, 5, 20);
+    openPeriod(user, 5);
+    enterHeader(user, "CE");
+    EXPECT_EQ(user.procedure(), "BrwMCP") << user.message();
+    enterLines(user, {{"110505", "DB", "10"}, {"413505", "CR", "10"}});
+    user.key("F5");
+    EXPECT_EQ(user.current("?BROWSE:1", "Documento"), "000008");
+
+    user.row("?LIST", 1);
+    user.press("?Change");
+    user.type("?MCH:DETALLE", "Corregido");
+    user.press("?OK");
+    user.press("?Change:2");
+    user.type("?MCP:DETALLE", "Caja de mayo");
+    user.press("?OK");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_FALSE(user.visible("?Delete"));
+    user.row("?LIST", 2);
+    user.key("Delete");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_THAT(rows("SELECT USUARIO, DOCUMENTO, DETALLE FROM MCP WHERE MES = '05'"),
+        ElementsAre("MARIA|000008|Caja de mayo"));
+    EXPECT_THAT(rows("SELECT USUARIO, DOCUMENTO, DETALLE FROM MCH WHERE MES = '05' ORDER BY TIPO"),
+        ElementsAre("MARIA|000008|Caja general", "MARIA|000008|Corregido"));
+}
+
+// The forms have rights of their own. One that may not do what it was opened for says so first, and shows the
+// row with nothing to type into.
+TEST_P(Journal, AFormOpenedForWhatItsRightsDoNotAllowOnlyShowsTheRow)
+{
+    const struct {
+        Row formRights; // of FrmMCH; FrmMCP falls to '*'
+        std::string button;
+        std::string words; // of the message; none when the form works
+    } cases[] = {
+        {{}, "?Insert:2", "Vorn1:FrmMCP el permiso de adicionar"},
+        {{}, "?Change:2", "Vorn1:FrmMCP el permiso de cambiar"},
+        {{}, "?Insert", "Vorn1:FrmMCH el permiso de adicionar"},
+        {{}, "?Change", "Vorn1:FrmMCH el permiso de cambiar"},
+        {{"CAJA", "Vorn1:FrmMCH", 0, 1, 0, 0}, "?Insert", "Vorn1:FrmMCH el permiso de adicionar"},
+        {{"CAJA", "Vorn1:FrmMCH", 0, 1, 0, 0}, "?Change", ""},
+    };
+    add("USR", "USUARIO,GRUPO,IDSEDE", {{"MARIA", "CAJA", "01"}});
+    const auto books = [this] {
+        Texts all = rows("SELECT * FROM MCP ORDER BY MCPCNS");
+        for (const std::string& line : rows("SELECT * FROM MCH ORDER BY NROASIENTO"))
+            all.push_back(line);
+        return all;
+    };
+    for (const auto& [formRights, button, words] : cases) {
+        SCOPED_TRACE(button + " " + words);
+        db.execute("DELETE FROM PERMISO WHERE GRUPO = 'CAJA'");
+        add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY",
+            {{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}});
+        if (!formRights.empty())
+            add("PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY", {formRights});
+        user.logIn("MARIA");
+        openPeriod(user, 3);
+        const Texts before = books();
+        user.press(button);
+        if (words.empty()) {
+            EXPECT_EQ(user.message(), "");
+            EXPECT_NE(user.action(), "View Record");
+            continue;
+        }
+        EXPECT_THAT(user.message(),
+            AllOf(StartsWith("Solo puede consultar"), HasSubstr("CAJA"), HasSubstr(words),
+                HasSubstr("administra")));
+        if (!user.message().empty())
+            user.answer();
+        EXPECT_EQ(user.action(), "View Record");
+        if (button == "?Insert:2") {
+            EXPECT_NE(user.text("?MCP:MCPCNS"), "") << "the id that a new one takes";
+        }
+        for (const std::string& control : user.controls()) {
+            const ControlSight sight = user.control(control);
+            const bool takesInput = sight.use == Use::type || sight.checked;
+            EXPECT_FALSE(takesInput && sight.enabled && sight.visible) << control;
+        }
+        user.press("?OK");
+        EXPECT_EQ(user.message(), "");
+        EXPECT_EQ(user.procedure(), "BrwMCP");
+        EXPECT_EQ(books(), before);
+    }
+}
+
 TEST_P(Journal, F5NumbersTheHighlightedVoucherWhateverIsHalfTyped)
 {
     openPeriod(user, 3);

@@ -58,6 +58,22 @@ TEST_P(WithoutTheRight, AProcedureDoesNotOpen)
     EXPECT_EQ(user.response(), Response::none) << "from another module";
 }
 
+using Tables = std::map<std::string, Texts>;
+
+// "-" before a row that is gone, "+" before a new one.
+Texts changes(const Texts& before, const Texts& after)
+{
+    Texts gone, added;
+    std::ranges::set_difference(before, after, std::back_inserter(gone));
+    std::ranges::set_difference(after, before, std::back_inserter(added));
+    Texts all;
+    for (const std::string& row : gone)
+        all.push_back("- " + row);
+    for (const std::string& row : added)
+        all.push_back("+ " + row);
+    return all;
+}
+
 void execute(Connection& db, const std::string& statements)
 {
     for (const auto statement : std::views::split(statements, ';'))
@@ -163,8 +179,6 @@ protected:
                 table));
     }
 
-    using Tables = std::map<std::string, Texts>;
-
     // Each table's rows in order, with the figures that follow from the lines left out where asked.
     Tables tables(bool withoutFigures)
     {
@@ -185,20 +199,6 @@ protected:
             std::ranges::sort(rows);
             all.emplace(table->name, std::move(rows));
         }
-        return all;
-    }
-
-    // "-" before a row that is gone, "+" before a new one.
-    static Texts changes(const Texts& before, const Texts& after)
-    {
-        Texts gone, added;
-        std::ranges::set_difference(before, after, std::back_inserter(gone));
-        std::ranges::set_difference(after, before, std::back_inserter(added));
-        Texts all;
-        for (const std::string& row : gone)
-            all.push_back("- " + row);
-        for (const std::string& row : added)
-            all.push_back("+ " + row);
         return all;
     }
 
@@ -249,6 +249,140 @@ VORN_IN_SCENES(OnlyInserting, scenes());
 TEST_P(OnlyInserting, RewritesNoRow)
 {
     expectOnlyTheHeldRightsWork();
+}
+
+// Groups set up by rows of PERMISO as an office would write them. Each form that is met either takes what is
+// typed into it, or says first that it only shows the row and takes no typing at all; and the books change
+// only where the rights say.
+class AsTheOfficeSetsUp : public OnlyViewing {
+protected:
+    using Columns = std::map<std::string_view, std::set<std::string_view>>;
+
+    AsTheOfficeSetsUp(const std::string& user, const std::vector<Row>& rights)
+    {
+        userName = user;
+        insertRows(*db, "USR", "USUARIO,GRUPO,IDSEDE", {{user, "CAJA", "01"}});
+        insertRows(*db, "PERMISO", "GRUPO,PROCEDIMIENTO,A_ADI,A_MOD,A_BOR,A_VERONLY", rights);
+    }
+
+    // Of the form that the scene ends in. What a message said on the way counts as said.
+    void expectNothingTypedIsDropped(bool formsOnlyView)
+    {
+        user.logIn(userName);
+        user.set("GLO:BODEGA", "01");
+        attempt("scene " + scene.name, [this] { scene.play(user); });
+        std::string said;
+        while (!user.message().empty()) {
+            said += user.message();
+            user.answer(user.messageBox().buttons.front());
+        }
+        if (user.procedure() != scene.window() || user.action().empty())
+            return;
+        if (user.action() == "View Record") {
+            EXPECT_THAT(said, StartsWith("Solo puede consultar"));
+            for (const std::string& name : user.controls()) {
+                const ControlSight control = user.control(name);
+                const bool takesInput = control.use == Use::type || control.checked;
+                EXPECT_FALSE(takesInput && control.enabled && control.visible) << name;
+            }
+            user.press("?OK");
+            EXPECT_EQ(user.message(), "");
+            EXPECT_NE(user.procedure(), scene.window());
+            return;
+        }
+        EXPECT_FALSE(formsOnlyView) << user.action();
+        const Texts entries = usable(Use::type);
+        const auto detail =
+            std::ranges::find_if(entries, [](const std::string& name) { return name.ends_with(":DETALLE"); });
+        if (detail == entries.end())
+            return;
+        user.type(*detail, "Revisado en la caja");
+        user.press("?OK");
+        if (user.message().empty()) {
+            EXPECT_THAT(rowTexts(*db, "SELECT DETALLE FROM MCP UNION ALL SELECT DETALLE FROM MCH"),
+                Contains("Revisado en la caja"));
+        }
+    }
+
+    // Each table's rows, sorted, with the columns named left out; "*" leaves out the whole table.
+    Tables tablesWithout(const Columns& left)
+    {
+        Tables all;
+        for (const Layout* table : allTables()) {
+            const auto omitted = left.find(table->name);
+            if (omitted != left.end() && omitted->second.contains("*"))
+                continue;
+            std::vector<std::string> columns;
+            for (const Column* column : table->columns) {
+                if (omitted == left.end() || !omitted->second.contains(column->name))
+                    columns.push_back(std::string(column->name));
+            }
+            Texts rows = rowTexts(*db, fmt::format("SELECT {} FROM {}", join(columns, ", "), table->name));
+            std::ranges::sort(rows);
+            all.emplace(table->name, std::move(rows));
+        }
+        return all;
+    }
+
+    // After everything has been tried, the tables are as before but for the columns that the rights let
+    // change.
+    void expectChangesOnlyIn(const Columns& changing)
+    {
+        if (!scene.spoil.empty())
+            execute(*db, scene.spoil);
+        const Tables before = tablesWithout(changing);
+        tryEverything();
+        const Tables after = tablesWithout(changing);
+        for (const auto& [table, rows] : before)
+            EXPECT_THAT(changes(rows, after.at(table)), IsEmpty()) << table;
+    }
+
+    Texts keysOf(const char* table, const char* key)
+    {
+        return rowTexts(*db, fmt::format("SELECT COMPANIA, {} FROM {} ORDER BY 1, 2", key, table));
+    }
+};
+
+// MARIA of the README, who inserts, changes and numbers the journal's vouchers and lines, deletes none, and
+// elsewhere only looks.
+class AsTheReadmesClerk : public AsTheOfficeSetsUp {
+protected:
+    AsTheReadmesClerk()
+        : AsTheOfficeSetsUp("MARIA",
+              {{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1}, {"CAJA", "Vorn1:FrmMCP", 1, 1, 0, 1},
+                  {"CAJA", "Vorn1:FrmMCH", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}})
+    {
+    }
+};
+VORN_IN_SCENES(AsTheReadmesClerk, scenes());
+
+TEST_P(AsTheReadmesClerk, DropsNothingTypedAndChangesOnlyTheJournal)
+{
+    expectNothingTypedIsDropped(false);
+    const Texts vouchers = keysOf("MCP", "MCPCNS");
+    const Texts lines = keysOf("MCH", "NROASIENTO");
+    expectChangesOnlyIn(
+        {{"MCP", {"*"}}, {"MCH", {"*"}}, {"SAC", {"*"}}, {"CBT", {"ULTCONSECUTIVO"}}, {"CBTN", {"*"}}});
+    EXPECT_THAT(keysOf("MCP", "MCPCNS"), IsSupersetOf(vouchers));
+    EXPECT_THAT(keysOf("MCH", "NROASIENTO"), IsSupersetOf(lines));
+}
+
+// The same browse, with forms that fall to '*' and may only be viewed: each says so when it is opened for
+// more, and nothing but a number that the browse gives reaches the books.
+class WithFormsOnlyToView : public AsTheOfficeSetsUp {
+protected:
+    WithFormsOnlyToView()
+        : AsTheOfficeSetsUp("VISOR", {{"CAJA", "Vorn1:BrwMCP", 1, 1, 0, 1}, {"CAJA", "*", 0, 0, 0, 1}})
+    {
+    }
+};
+VORN_IN_SCENES(WithFormsOnlyToView, scenes());
+
+TEST_P(WithFormsOnlyToView, EachFormSaysSoAndOnlyNumbersChange)
+{
+    expectNothingTypedIsDropped(true);
+    expectChangesOnlyIn(
+        {{"MCP", {"DOCUMENTO"}}, {"MCH", {"DOCUMENTO"}}, {"CBT", {"ULTCONSECUTIVO"}}, {"CBTN", {"*"}}});
 }
 
 // The same work, for a user who may change the books, is done.
