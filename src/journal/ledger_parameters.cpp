@@ -1,5 +1,6 @@
 // A company's ledger parameters: the browse of its one row, and the form that keeps it.
 #include "conventions/form.h"
+#include "conventions/progress_window.h"
 #include "dictionary/ledger_settings.h"
 #include "journal/procedures.h"
 #include "suite/period_balances.h"
@@ -113,13 +114,18 @@ private:
         return false;
     }
 
-    // A date moved on, or cleared, opens the months that it newly reaches in the same transaction.
+    // A date moved on, or cleared, opens the months that it newly reaches in the same transaction, with the
+    // progress shown.
     void save() override
     {
         const std::string reachedBefore = lastWorkingPeriod(db, GLO.CIAUSR);
         Form::save();
-        BalanceWatcher unwatched;
-        carried_ = carryToClosingDate(context, GLO.CIAUSR, reachedBefore, unwatched);
+        carried_.clear();
+        if (lastWorkingPeriod(db, GLO.CIAUSR) <= reachedBefore)
+            return;
+        ProgressWindow::runWork(context, "Fecha de Cierre", [&](BalanceWatcher& watcher) {
+            carried_ = carryToClosingDate(context, GLO.CIAUSR, reachedBefore, watcher);
+        });
     }
 
     void reportSaved() override
