@@ -38,24 +38,14 @@ void openUnopenedJanuary(Context& context, const LedgerPeriod& period)
     carryForward(context, std::move(january), {}, unwatched);
 }
 
-// The balances read for a posting: its period and those it moves, in order, then the year-end months that a
-// January among them opens from where they are not among them. Only the keys of the movements.
+// The balances read for a posting: its period and those it moves, in order, with the rows of the movements'
+// keys only.
 class PostingChain {
 public:
-    PostingChain(Connection& db, const LedgerPeriod& period, const Movements& fed)
+    PostingChain(Connection& db, const LedgerPeriod& period, const Movements& fed) : db_(db), fed_(fed)
     {
         std::vector<LedgerPeriod> periods = periodsMovedBy(db, period);
         periods.insert(periods.begin(), period);
-        moved_ = periods.size();
-        for (std::size_t at = 1; at < moved_; ++at) {
-            if (periods[at].monthNumber() != 1)
-                continue;
-            const LedgerPeriod before{
-                period.company, fmt::format("{:04}", Value(periods[at].year).integer() - 1), "12"};
-            for (const LedgerPeriod& yearEnd : {before, before.inMonth(13)})
-                if (std::ranges::find(periods, yearEnd.digits(), &LedgerPeriod::digits) == periods.end())
-                    periods.push_back(yearEnd);
-        }
         months_ = MonthBalances::readKeys(db, periods, fed);
     }
 
@@ -65,7 +55,7 @@ public:
     void post(const BalanceKey& key, const Movement& movement)
     {
         months_.front()[key].movement += movement;
-        for (std::size_t at = 1; at < moved_; ++at) {
+        for (std::size_t at = 1; at < months_.size(); ++at) {
             MonthBalances& later = months_[at];
             if (later.entries().contains(key))
                 later[key].opening += movement.net();
@@ -74,35 +64,48 @@ public:
         }
     }
 
-    void save(Context& context) const { MonthBalances::save(context, std::span(months_).first(moved_)); }
+    void save(Context& context) const { MonthBalances::save(context, months_); }
 
 private:
-    Amount openingOf(const BalanceKey& key, const LedgerPeriod& period) const
+    Amount openingOf(const BalanceKey& key, const LedgerPeriod& period)
     {
         if (period.monthNumber() != 1)
-            return closingOf(key, period.inMonth(period.monthNumber() - 1).digits());
-        const std::string yearBefore = fmt::format("{:04}", Value(period.year).integer() - 1);
-        const MonthBalances* thirteen = find(yearBefore + "13");
-        const auto found = thirteen ? thirteen->entries().find(key) : nullptr;
-        return closingOf(key, yearBefore + "12") + (found ? found->movement.net() : Amount());
+            return closingOf(key, period.inMonth(period.monthNumber() - 1));
+        const LedgerPeriod december{
+            period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
+        const Amount closing = closingOf(key, december);
+        const Balance* thirteen = balanceOf(key, december.inMonth(13));
+        return closing + (thirteen ? thirteen->movement.net() : Amount());
     }
 
-    Amount closingOf(const BalanceKey& key, const std::string& period) const
+    Amount closingOf(const BalanceKey& key, const LedgerPeriod& period)
     {
-        const MonthBalances* month = find(period);
-        const auto found = month ? month->entries().find(key) : nullptr;
-        return found ? found->closing() : Amount();
+        const Balance* balance = balanceOf(key, period);
+        return balance ? balance->closing() : Amount();
     }
 
-    const MonthBalances* find(const std::string& period) const
+    // As the chain has it, or else as stored: the year-end months that a January opens from are read only
+    // when one of them is not in the chain and a key lacks its January row.
+    const Balance* balanceOf(const BalanceKey& key, const LedgerPeriod& period)
     {
-        const auto found = std::ranges::find(
-            months_, period, [](const MonthBalances& month) { return month.period().digits(); });
-        return found == months_.end() ? nullptr : &*found;
+        const auto inPeriod = [&](const MonthBalances& month) {
+            return month.period().digits() == period.digits();
+        };
+        auto found = std::ranges::find_if(months_, inPeriod);
+        if (found == months_.end()) {
+            found = std::ranges::find_if(stored_, inPeriod);
+            if (found == stored_.end()) {
+                stored_.push_back(MonthBalances::readKeys(db_, {period}, fed_).front());
+                found = std::prev(stored_.end());
+            }
+        }
+        return found->entries().find(key);
     }
 
+    Connection& db_;
+    const Movements& fed_;
     std::vector<MonthBalances> months_;
-    std::size_t moved_ = 0; // those written
+    std::vector<MonthBalances> stored_; // read, and not written
 };
 
 } // namespace

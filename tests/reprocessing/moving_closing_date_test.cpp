@@ -251,12 +251,22 @@ TEST_P(MovingTheClosingDate, IntoTheNextYearAfterTheCarryOpensEveryMonthOfIt)
     EXPECT_THAT(amountsOf("110505", "2026", "07"), ElementsAre("5475900|0|0"));
     EXPECT_THAT(audit(db), IsEmpty());
 
-    // A later month that lacks the key's row gets it at the closing of the month before.
+    // A later month that lacks the key's row gets it at the closing of the month before; next January at
+    // December's closing plus month 13's movements, whichever of the two is posted.
     db.execute("DELETE FROM SAC WHERE ANO = '2026' AND MES = '03' AND CUENTA IN ('110505', '111005')");
     post(nextJanuary, "110505");
     EXPECT_THAT(amountsOf("110505", "2026", "03"), ElementsAre("5475910|0|0"));
     EXPECT_THAT(amountsOf("110505", "2026", "12"), ElementsAre("5475910|0|0"));
     EXPECT_THAT(audit(db), IsEmpty());
+    for (const Period& posted : {thirteen, december}) {
+        db.execute(
+            "DELETE FROM SAC WHERE ANO = '2026' AND MES <> '01' AND CUENTA IN (SELECT CUENTAAFECTA FROM "
+            "CUZ WHERE CUENTA = '613505')");
+        db.execute("DELETE FROM SAC WHERE ANO = '2026' AND MES = '01' AND DEBITOS = 0 AND CREDITOS = 0 AND "
+                   "CUENTA IN (SELECT CUENTAAFECTA FROM CUZ WHERE CUENTA = '613505')");
+        post(posted);
+        EXPECT_THAT(audit(db), IsEmpty()) << posted.month;
+    }
 }
 
 // Month 13 holds the year's closing entries alone, whatever the closing date and the path.
