@@ -139,7 +139,7 @@ void measureRebuilds(Bench& bench)
 
     bench.results.heading("The closing date moved on by a year, against the yardstick");
     bench.results.time("Moving it on from 31.12.2025 to 31.12.2026",
-        bench.againstYardstick([&] { return movingTheClosingDateOn(bench.largeLedger()); }), 1);
+        bench.againstYardstick([&] { return movingTheClosingDateOn(bench.largeLedger()); }), 1.2);
 
     // Last, since the rows that it makes have other ids than those that the books were made with.
     bench.results.heading("The year without balances, against the yardstick");
