@@ -147,6 +147,7 @@ bool Form::takeCompleted()
         save();
         transaction.commit();
         context.history[table()] = primary_.buffer().values();
+        reportSaved();
         return true;
     } catch (const SaveRefused& refusal) {
         reportRefusal(refusal);

@@ -27,6 +27,8 @@ protected:
     virtual void save();
     // Once the transaction has been undone.
     virtual void reportRefusal(const SaveRefused& refusal);
+    // Once the transaction has committed: tells the user what the save did besides writing the row.
+    virtual void reportSaved() {}
 
     // Does the priming: an override calls it first.
     bool prepare() override;

@@ -1,7 +1,9 @@
 // A company's ledger parameters: the browse of its one row, and the form that keeps it.
 #include "conventions/form.h"
+#include "conventions/progress_window.h"
 #include "dictionary/ledger_settings.h"
 #include "journal/procedures.h"
+#include "suite/period_balances.h"
 #include "suite/period_guard.h"
 #include "suite/selection_lists.h"
 
@@ -79,25 +81,64 @@ private:
             buttons(okButton().check([this] { return closingDateAgreed(); }), cancelButton()));
     }
 
-    // A closing date before a period that holds lines leaves that period's balances uncarried and its
+    // A closing date moved back before periods that hold lines leaves their balances uncarried and their
     // vouchers closed to work: the user is asked first. A date that is not changed is not asked about again.
     bool closingDateAgreed()
     {
         const Date closingDate = VCT.FCIERRE;
-        const auto last = lastPeriodWithLines(db, GLO.CIAUSR);
-        if (request() == Request::view || closingDate.empty() || closingDate == closingAsRead_ || !last ||
-            last->digits() <= lastWorkingPeriod(closingDate, ""))
+        if (request() == Request::view || closingDate == closingAsRead_)
             return true;
-        const Message question{
-            fmt::format(
-                "El periodo {} {} tiene movimientos y queda después de la Fecha de Cierre {}: sus saldos "
-                "no se trasladarán ni se podrá registrar en él.\n¿Guarda esta fecha?",
-                last->year, last->month, Picture("@d6.").format(closingDate)),
-            "Fecha de Cierre", MessageIcon::question, {Button::yes, Button::no}, Button::no};
+        const std::string reached = lastWorkingPeriod(db, GLO.CIAUSR, closingDate);
+        if (reached >= lastWorkingPeriod(db, GLO.CIAUSR, closingAsRead_))
+            return true;
+        const std::vector<LedgerPeriod> behind = periodsWithLinesAfter(db, GLO.CIAUSR, reached);
+        if (behind.empty())
+            return true;
+        std::vector<std::string> named;
+        for (const LedgerPeriod& period : behind)
+            named.push_back(period.year + " " + period.month);
+        const std::string date = Picture("@d6.").format(closingDate);
+        const std::string text = behind.size() == 1
+            ? fmt::format(
+                  "El periodo {} tiene movimientos y queda después de la Fecha de Cierre {}: sus saldos "
+                  "no se trasladarán ni se podrá registrar en él.",
+                  named.front(), date)
+            : fmt::format("Los periodos {} tienen movimientos y quedan después de la Fecha de Cierre {}: sus "
+                          "saldos no se trasladarán ni se podrá registrar en ellos.",
+                  join(named, ", "), date);
+        const Message question{text + "\n¿Guarda esta fecha?", "Fecha de Cierre", MessageIcon::question,
+            {Button::yes, Button::no}, Button::no};
         if (context.screen.message(question) == Button::yes)
             return true;
         select(control(VCT.FCIERRE));
         return false;
+    }
+
+    // A date moved on, or cleared, opens the months that it newly reaches in the same transaction, with the
+    // progress shown.
+    void save() override
+    {
+        const std::string reachedBefore = lastWorkingPeriod(db, GLO.CIAUSR);
+        Form::save();
+        carried_.clear();
+        if (lastWorkingPeriod(db, GLO.CIAUSR) <= reachedBefore)
+            return;
+        ProgressWindow::runWork(context, "Fecha de Cierre", [&](BalanceWatcher& watcher) {
+            carried_ = carryToClosingDate(context, GLO.CIAUSR, reachedBefore, watcher);
+        });
+    }
+
+    void reportSaved() override
+    {
+        if (carried_.empty())
+            return;
+        const auto named = [](const LedgerPeriod& period) { return period.year + " " + period.month; };
+        const std::string periods = carried_.size() == 1
+            ? named(carried_.front())
+            : fmt::format("{} a {}", named(carried_.front()), named(carried_.back()));
+        message(fmt::format("Los saldos iniciales de {} se abrieron con los saldos finales del mes anterior.",
+                    periods),
+            "Fecha de Cierre", MessageIcon::information);
     }
 
     void primeFields() override
@@ -118,6 +159,7 @@ private:
 
     File<VCTRecord>& VCT = useTable();
     Date closingAsRead_;
+    std::vector<LedgerPeriod> carried_;
 };
 
 } // namespace

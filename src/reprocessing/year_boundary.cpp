@@ -127,6 +127,9 @@ void regroupJanuary(Context& context, const LedgerPeriod& january)
 
 void openNextYear(Context& context, const RebuildScope& scope, RunProgress& progress)
 {
+    // A year that the company's periods do not reach gets no balances.
+    if (!yearHasPeriods(context.db, scope.period.company, scope.period.nextJanuary().year))
+        return;
     const YearEnds ends = readYearEnds(context.db, scope.period);
     MonthBalances january = prepareJanuary(context, ends, scope.period);
 

@@ -10,7 +10,7 @@ namespace vorn {
 void regroupJanuary(Context& context, const LedgerPeriod& january);
 
 // Opens next January with December's closing balances plus month 13's debits less its credits. January's own
-// movements stay.
+// movements stay. A year without periods of the company is left without balances.
 void openNextYear(Context& context, const RebuildScope& scope, RunProgress& progress);
 
 } // namespace vorn

@@ -22,6 +22,12 @@ public:
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     bool contains(const Key& key) const { return slots_[slotOf(key)] != vacant; }
+    // Null for a key that has no entry.
+    const Mapped* find(const Key& key) const
+    {
+        const std::uint32_t slot = slots_[slotOf(key)];
+        return slot == vacant ? nullptr : &entries_[slot].second;
+    }
 
     Mapped& operator[](const Key& key)
     {

@@ -33,7 +33,7 @@ LedgerPeriod workingPeriod(const Context& context)
 
 namespace {
 
-constexpr int lastMonth = 13;
+constexpr int december = 12;
 
 // yyyymm of the company's closing period in the period's year, or later.
 std::string closingPeriod(const Date& closingDate, const LedgerPeriod& period)
@@ -41,11 +41,12 @@ std::string closingPeriod(const Date& closingDate, const LedgerPeriod& period)
     return closingDate.empty() ? period.year + "12" : closingDate.digits().substr(0, 6);
 }
 
+// Month 13 holds the year's closing entries alone, and takes nothing from December.
 void appendMonthsCarriedInto(
     std::vector<LedgerPeriod>& months, const LedgerPeriod& period, const Date& closingDate)
 {
     const std::string closing = closingPeriod(closingDate, period);
-    for (int month = period.monthNumber(); month < lastMonth && period.inMonth(month).digits() < closing;)
+    for (int month = period.monthNumber(); month < december && period.inMonth(month).digits() < closing;)
         months.push_back(period.inMonth(++month));
 }
 
@@ -82,15 +83,20 @@ std::vector<LedgerPeriod> periodsMovedBy(Connection& db, const LedgerPeriod& per
     appendMonthsCarriedInto(periods, period, closingDate);
     for (bool nextJanuaryOpened = found.at(0)[0].integer() == 1; nextJanuaryOpened;) {
         const LedgerPeriod last = periods.empty() ? period : periods.back();
-        if (last.monthNumber() < 12)
+        if (last.monthNumber() < december)
             break;
         const LedgerPeriod january = last.nextJanuary();
         periods.push_back(january);
         appendMonthsCarriedInto(periods, january, closingDate);
-        nextJanuaryOpened = periods.back().monthNumber() >= 12 &&
+        nextJanuaryOpened = periods.back().monthNumber() >= december &&
             db.scalar(opened, {period.company, periods.back().nextJanuary().year}).integer() == 1;
     }
     return periods;
+}
+
+bool yearHasPeriods(Connection& db, std::string_view company, std::string_view year)
+{
+    return !db.query("SELECT 1 FROM CPC WHERE COMPANIA = ? AND ANO = ? LIMIT 1", {company, year}).empty();
 }
 
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period)

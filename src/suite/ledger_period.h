@@ -29,14 +29,11 @@ struct LedgerPeriod {
 // GLO:CIAUSR, GLO:ANO and GLO:MES.
 LedgerPeriod workingPeriod(const Context& context);
 
-// The company's, which may be empty.
-Date closingDateOf(Connection& db, std::string_view company);
-
 // The company's closing date, which may be empty.
 Date closingDateOf(Connection& db, std::string_view company);
 
-// The later months of the year, as far as the company's closing period: that of its closing date, or else
-// December.
+// The later months of the year up to December, as far as the company's closing period: that of its closing
+// date, or else December. Never month 13, which opens at 0.
 std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& period);
 
 // Every later period whose opening balances follow from this one's closing balances: the months carried into
@@ -44,6 +41,9 @@ std::vector<LedgerPeriod> monthsCarriedInto(Connection& db, const LedgerPeriod& 
 // the months that it carries into in turn. Next January opens with December's closing balances plus month
 // 13's movements, so month 13 moves it too.
 std::vector<LedgerPeriod> periodsMovedBy(Connection& db, const LedgerPeriod& period);
+
+// Whether the company has periods in the year: no balance goes into a year that has none.
+bool yearHasPeriods(Connection& db, std::string_view company, std::string_view year);
 
 // How many rows the table has in the period.
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period);

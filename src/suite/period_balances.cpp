@@ -1,6 +1,7 @@
 #include "suite/period_balances.h"
 
 #include "dictionary/context.h"
+#include "suite/period_guard.h"
 #include "suite/saving.h"
 
 #include <algorithm>
@@ -22,9 +23,8 @@ std::optional<LedgerPeriod> periodBefore(Connection& db, const LedgerPeriod& per
     return before;
 }
 
-// Opens the month with the closing balances of the one before, which is at hand. Next January opens with
-// December's closing balances plus month 13's movements: one of those two months is at hand, and the other is
-// read. Books that begin in mid-year, or in January, have opening balances that nothing could restore.
+} // namespace
+
 void openWith(Connection& db, MonthBalances& month, const MonthBalances& before, BalanceWatcher& watcher)
 {
     watcher.begin(BalanceStep::carrying, month.period(), before.entries().size());
@@ -52,8 +52,6 @@ void openWith(Connection& db, MonthBalances& month, const MonthBalances& before,
         month[key].opening += balance.movement.net();
 }
 
-} // namespace
-
 Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& watcher)
 {
     enum { side = BalanceKey::nextColumn, amount };
@@ -79,6 +77,9 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     if (const auto before = periodBefore(context.db, scope.period))
         openWith(context.db, balances, MonthBalances(context.db, *before), unwatched);
     balances.clearMovements();
+    // Month 13 holds the year's closing entries alone.
+    if (scope.period.monthNumber() == 13)
+        balances.clearOpenings();
 
     const Movements fed = feedBalances(context.db, scope.period, lines, ownAccount, watcher);
     watcher.begin(BalanceStep::writingBalances, scope.period, fed.size());
@@ -94,19 +95,34 @@ void rebuildBalances(Context& context, const RebuildScope& scope, const Movement
     carryForward(context, std::move(balances), scope.nextRebuilt, watcher);
 }
 
-void carryForward(
+std::vector<LedgerPeriod> carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher)
 {
+    std::vector<LedgerPeriod> carried;
     for (const LedgerPeriod& period : periodsMovedBy(context.db, balances.period())) {
         // Left to that one's rebuild, which opens it from the month before as it then stands.
         if (!nextRebuilt.empty() && period.digits() >= nextRebuilt)
-            return;
+            break;
 
         MonthBalances next(context.db, period, BalanceStep::readingNextMonth, watcher);
         openWith(context.db, next, balances, watcher);
         next.save(context);
+        carried.push_back(period);
         balances = std::move(next);
     }
+    return carried;
+}
+
+std::vector<LedgerPeriod> carryToClosingDate(
+    Context& context, std::string_view company, std::string_view reachedBefore, BalanceWatcher& watcher)
+{
+    const std::string reached = lastWorkingPeriod(context.db, company);
+    if (reachedBefore.empty() || reached <= reachedBefore)
+        return {};
+    // Month 13 opens nothing: the year's end is crossed from December, into a next January that is open.
+    const LedgerPeriod from{std::string(company), std::string(reachedBefore.substr(0, 4)),
+        std::min<std::string>(std::string(reachedBefore.substr(4)), "12")};
+    return carryForward(context, MonthBalances(context.db, from), {}, watcher);
 }
 
 void SP_Reconstruir_Saldos(Context& context, const RebuildScope& scope)

@@ -24,10 +24,21 @@ Movements sumLines(Connection& db, const LedgerPeriod& period, BalanceWatcher& w
 void rebuildBalances(Context& context, const RebuildScope& scope, const Movements& lines,
     OwnAccount ownAccount, BalanceWatcher& watcher);
 
+// Opens the month with the closing balances of the one before, which is at hand, for every key that the one
+// before holds (rows are made where missing). Next January opens with December's closing balances plus month
+// 13's movements: one of those two months is at hand, and the other is read. Books that begin in mid-year, or
+// in January, have opening balances that nothing could restore.
+void openWith(Connection& db, MonthBalances& month, const MonthBalances& before, BalanceWatcher& watcher);
+
 // Opens each later period that follows from this one with the closing balances of the one before, next
-// January included once a rebuild has opened it; their movements stay.
-void carryForward(
+// January included once a rebuild has opened it; their movements stay. Returns the periods opened.
+std::vector<LedgerPeriod> carryForward(
     Context& context, MonthBalances balances, std::string_view nextRebuilt, BalanceWatcher& watcher);
+
+// Once the company's closing date has moved on or been cleared, in the same transaction: opens the months
+// that it newly reaches past the last working period that the date before reached (yyyymm), and returns them.
+std::vector<LedgerPeriod> carryToClosingDate(
+    Context& context, std::string_view company, std::string_view reachedBefore, BalanceWatcher& watcher);
 
 // Leaves what posting every line of the period would, in one transaction.
 void SP_Reconstruir_Saldos(Context& context, const RebuildScope& scope);

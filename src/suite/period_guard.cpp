@@ -14,6 +14,19 @@ std::string lastWorkingPeriod(Date closingDate, std::string_view year)
         "{:04}{:02}", closingDate.year(), closingDate.month() == 12 ? 13 : closingDate.month());
 }
 
+std::string lastWorkingPeriod(Connection& db, std::string_view company, Date closingDate)
+{
+    if (!closingDate.empty())
+        return lastWorkingPeriod(closingDate, "");
+    const Value lastYear = db.scalar("SELECT MAX(ANO) FROM CPC WHERE COMPANIA = ?", {company});
+    return lastYear.text().empty() ? std::string() : lastWorkingPeriod(Date(), lastYear.text());
+}
+
+std::string lastWorkingPeriod(Connection& db, std::string_view company)
+{
+    return lastWorkingPeriod(db, company, closingDateOf(db, company));
+}
+
 PeriodBar barOf(const LedgerPeriod& period, std::int64_t CERRADO, Date closingDate)
 {
     if (CERRADO == 1)
@@ -64,13 +77,15 @@ std::vector<LedgerPeriod> periodsWithLinesPastClosingDate(
     return found;
 }
 
-std::optional<LedgerPeriod> lastPeriodWithLines(Connection& db, std::string_view company)
+std::vector<LedgerPeriod> periodsWithLinesAfter(
+    Connection& db, std::string_view company, std::string_view period)
 {
-    const std::vector<Row> last = db.query(
-        "SELECT ANO, MES FROM MCH WHERE COMPANIA = ? ORDER BY ANO DESC, MES DESC LIMIT 1", {company});
-    if (last.empty())
-        return std::nullopt;
-    return LedgerPeriod{std::string(company), last[0][0].text(), last[0][1].text()};
+    std::vector<LedgerPeriod> found;
+    for (const Row& row : db.query("SELECT DISTINCT ANO, MES FROM MCH WHERE COMPANIA = ? AND ANO || MES > ? "
+                                   "ORDER BY ANO, MES",
+             {company, period}))
+        found.push_back({std::string(company), row[0].text(), row[1].text()});
+    return found;
 }
 
 std::string periodsTakingWork(Connection& db, std::string_view table, std::string_view company)

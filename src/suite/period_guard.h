@@ -24,6 +24,12 @@ struct PeriodRefusal {
 // December, since the closing period belongs to the year that it closes. Without a date, month 13 of `year`.
 std::string lastWorkingPeriod(Date closingDate, std::string_view year);
 
+// The company's last working period as yyyymm, for this closing date: without one, month 13 of the last year
+// of its periods. Empty for a company without periods.
+std::string lastWorkingPeriod(Connection& db, std::string_view company, Date closingDate);
+// The same, for the closing date that the company has.
+std::string lastWorkingPeriod(Connection& db, std::string_view company);
+
 // From the period's CPC.CERRADO and the company's closing date. A closed period is told as closed first.
 PeriodBar barOf(const LedgerPeriod& period, std::int64_t CERRADO, Date closingDate);
 
@@ -39,8 +45,9 @@ std::optional<PeriodRefusal> refusalOf(PeriodBar bar, const LedgerPeriod& period
 std::vector<LedgerPeriod> periodsWithLinesPastClosingDate(
     Connection& db, const std::vector<LedgerPeriod>& periods);
 
-// The last period of the company that holds lines, or nothing.
-std::optional<LedgerPeriod> lastPeriodWithLines(Connection& db, std::string_view company);
+// The company's periods after this one (yyyymm) that hold lines, in order.
+std::vector<LedgerPeriod> periodsWithLinesAfter(
+    Connection& db, std::string_view company, std::string_view period);
 
 // SQL that keeps, of a table with COMPANIA, ANO and MES, the rows of periods that take work. Reads the
 // company's closing date.

@@ -238,13 +238,16 @@ TEST_P(ClosedPeriod, TheClosingDateIsMovedBackBehindLinesOnlyWhenTheUserAgrees)
     EXPECT_THAT(rows(stored), ElementsAre("20250630"));
     user.key("Escape");
 
-    // Kept as it was, or moved on past every line: nothing to ask.
-    for (const char* date : {"30.06.2025", "31.12.2025"}) {
-        setDate(date);
-        EXPECT_EQ(user.message(), "") << date;
-        EXPECT_NE(user.procedure(), "FrmVCT") << date;
-        user.key("Escape");
-    }
+    // Kept as it was, or moved on past every line: nothing to ask, and a date moved on says what it opened.
+    setDate("30.06.2025");
+    EXPECT_EQ(user.message(), "");
+    EXPECT_NE(user.procedure(), "FrmVCT");
+    user.key("Escape");
+    setDate("31.12.2025");
+    EXPECT_EQ(user.answer(),
+        "Los saldos iniciales de 2025 07 a 2025 12 se abrieron con los saldos finales del mes anterior.");
+    EXPECT_NE(user.procedure(), "FrmVCT");
+    user.key("Escape");
     EXPECT_THAT(rows(stored), ElementsAre("20251231"));
 }
 

@@ -64,6 +64,7 @@ public:
         checkLinesFollowTheirHeaders();
         checkMovements();
         checkOpenings();
+        checkYearsWithPeriods();
         checkNextJanuaries();
         checkBankOpenings();
         checkNumbers();
@@ -157,19 +158,42 @@ private:
         }
     }
 
+    // Every month from February to December that the closing date reaches, for every key that the year holds,
+    // opens with the closing balance of the month before: a month that lacks the key's row opens at 0.
+    // Month 13 holds the closing entries alone, and opens at 0.
     void checkOpenings()
     {
-        std::set<Texts> keys;
-        for (const auto& [key, balance] : balances_)
-            keys.insert({key, monthsLater(key, 1)});
-        for (const Texts& key : keys) {
-            const Texts keyBefore = monthsLater(key, -1);
-            if (!carriesForward(keyBefore))
-                continue;
-            const Sums before = balanceOf(keyBefore);
-            compare(
-                key, "SALDOINICIAL", balanceOf(key).opening, before.opening + before.debits - before.credits);
+        std::map<Texts, std::set<std::string>> years; // the key without its period; its years
+        for (const auto& [key, balance] : balances_) {
+            if (key[month] == "13" && differ(balance.opening, 0))
+                compare(key, "SALDOINICIAL", balance.opening, 0);
+            years[withoutPeriod(key)].insert(key[year]);
         }
+        for (const auto& [key, ofKey] : years) {
+            for (const std::string& keyYear : ofKey) {
+                for (int later = 2; later <= 12; ++later) {
+                    Texts inMonth = withPeriod(key, keyYear, later);
+                    if (!reached(inMonth))
+                        break;
+                    const Sums before = balanceOf(monthsLater(inMonth, -1));
+                    compare(inMonth, "SALDOINICIAL", balanceOf(inMonth).opening,
+                        before.opening + before.debits - before.credits);
+                }
+            }
+        }
+    }
+
+    // No balance goes into a year that the company's periods do not reach.
+    void checkYearsWithPeriods()
+    {
+        std::set<Texts> periods;
+        for (const Row& row : db_.query("SELECT DISTINCT COMPANIA, ANO FROM CPC"))
+            periods.insert(textsOf(row, 2));
+        std::set<Texts> reported;
+        for (const auto& [key, balance] : balances_)
+            if (const Texts ofYear{key[company], key[year]};
+                !periods.contains(ofYear) && reported.insert(ofYear).second)
+                report(ofYear, "balances in a year without periods");
     }
 
     // Once a rebuild has opened next January (it holds rows), it opens with December's closing balance plus
@@ -251,11 +275,26 @@ private:
         return key;
     }
 
-    bool carriesForward(const Texts& key) const
+    // Whether the closing date reaches the month, which is not month 13. Without a date, every month is
+    // reached.
+    bool reached(const Texts& key) const
     {
         const auto closing = closingPeriods_.find(key[company]);
-        return key[month] >= "01" && key[month] <= "12" &&
-            key[year] + key[month] < (closing == closingPeriods_.end() ? key[year] + "12" : closing->second);
+        return closing == closingPeriods_.end() || key[year] + key[month] <= closing->second;
+    }
+
+    static Texts withoutPeriod(Texts key)
+    {
+        key[year].clear();
+        key[month].clear();
+        return key;
+    }
+
+    static Texts withPeriod(Texts key, const std::string& inYear, int inMonth)
+    {
+        key[year] = inYear;
+        key[month] = fmt::format("{:02}", inMonth);
+        return key;
     }
 
     Sums balanceOf(const Texts& key) const

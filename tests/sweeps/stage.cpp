@@ -153,7 +153,8 @@ void Stage::TearDown()
 
 void Stage::expectSoundBooks()
 {
-    // A later closing date carries no balances by itself: that takes a rebuild.
+    // A closing date that a window moved on has carried what it reaches; one written by hand carries nothing,
+    // so the books are audited as far as the sample's date.
     db->execute("UPDATE VCT SET FCIERRE = '20251231'");
     EXPECT_THAT(audit(*db), testing::IsEmpty());
 }

@@ -46,11 +46,17 @@ void addCompany(Connection& db)
 {
     db.execute("INSERT INTO CIA (COMPANIA, EMPRESA, NIT) VALUES ('01', 'Ensayos S.A.', '900000001')");
     db.execute("INSERT INTO VCT (COMPANIA, FCIERRE) VALUES ('01', ?)", {Date(year, 12, 31)});
-    addNumberedRows(db, "CPC", "COMPANIA, ANO, MES, NOMPERIODO, FECHAINI, FECHAFIN", 13, [](int number) {
-        const int month = number + 1;
-        return Parameters{"01", std::to_string(year), twoDigits(month), fmt::format("Mes {}", month),
-            month == 13 ? Date(year, 12, 31) : Date(year, month, 1), Date(year, std::min(month, 12) + 1, 0)};
-    });
+    // The year of the books, and the next, which a rebuild of December opens. The next is closed, so that the
+    // rebuilds of the year list only its own periods.
+    addNumberedRows(
+        db, "CPC", "COMPANIA, ANO, MES, NOMPERIODO, FECHAINI, FECHAFIN, CERRADO", 26, [](int number) {
+            const int inYear = year + number / 13;
+            const int month = number % 13 + 1;
+            return Parameters{"01", std::to_string(inYear), twoDigits(month),
+                fmt::format("Mes {} {}", month, inYear),
+                month == 13 ? Date(inYear, 12, 31) : Date(inYear, month, 1),
+                Date(inYear, std::min(month, 12) + 1, 0), inYear == year ? 0 : 1};
+        });
     addNumberedRows(db, "CBT", "COMPANIA, COMPROBANTE, DESCRIPCION", voucherTypes.size(), [](int number) {
         return Parameters{"01", voucherTypes[number], "Comprobante de ensayo"};
     });

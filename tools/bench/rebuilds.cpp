@@ -99,6 +99,36 @@ void measureMethods(Bench& bench, std::span<const Method> methods, double yardst
         bench.againstYardstick([&] { return runOverTheYear(bench.largeLedger(), usual, everyRow); }), {});
 }
 
+// The year-end carry of December and month 13 first, untimed; then the closing date moved on by a year, which
+// opens every month of the next one in its save.
+Cost movingTheClosingDateOn(const std::string& books)
+{
+    prepare(books, [](Connection& db) {
+        setParameter(db, "SAC:Ejecuta", "2");
+        db.execute("UPDATE VCT SET FCIERRE = '20251231' WHERE COMPANIA = '01'");
+        db.execute("DELETE FROM SAC WHERE COMPANIA = '01' AND ANO = '2026'");
+    });
+    return measure(books, [&](Desk& desk) {
+        desk.run("WinRecSAC");
+        desk.pick("?CallLookup", 12);
+        desk->choose("?LOC:PROCESO", "Reconstruir Saldos");
+        desk->press("?Button4");
+        desk.acknowledge("Proceso Terminado");
+
+        desk.run("BrwVCT");
+        desk->press("?Change:2");
+        desk->type("?VCT:FCIERRE", "31.12.2026");
+        desk.timed([&] { desk->press("?OK"); });
+        desk.acknowledge(
+            "Los saldos iniciales de 2026 01 a 2026 12 se abrieron con los saldos finales del mes "
+            "anterior.");
+        require(desk.db().scalar("SELECT COUNT(*) FROM SAC WHERE ANO = '2026' AND MES = '12'").integer() > 0,
+            "the next December to be opened");
+        desk.db().execute("UPDATE VCT SET FCIERRE = '20251231' WHERE COMPANIA = '01'");
+        desk.db().execute("DELETE FROM SAC WHERE COMPANIA = '01' AND ANO = '2026'");
+    });
+}
+
 } // namespace
 
 void measureRebuilds(Bench& bench)
@@ -106,6 +136,10 @@ void measureRebuilds(Bench& bench)
     bench.results.heading("The year with 1 row in 100 wrong, against the yardstick");
     measureMethods(bench, rebuildMethods, 2);
     measureMethods(bench, totallingMethods, 1);
+
+    bench.results.heading("The closing date moved on by a year, against the yardstick");
+    bench.results.time("Moving it on from 31.12.2025 to 31.12.2026",
+        bench.againstYardstick([&] { return movingTheClosingDateOn(bench.largeLedger()); }), 1.2);
 
     // Last, since the rows that it makes have other ids than those that the books were made with.
     bench.results.heading("The year without balances, against the yardstick");
