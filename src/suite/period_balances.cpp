@@ -10,13 +10,28 @@
 namespace vorn {
 namespace {
 
+// Whether the year before this January has balances to carry: December's, or month 13's.
+bool yearBeforeHasBalances(Connection& db, const LedgerPeriod& january)
+{
+    const std::string before = fmt::format("{:04}", Value(january.year).integer() - 1);
+    return db.scalar(
+                 "SELECT COUNT(*) FROM (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES IN ('12', "
+                 "'13') ORDER BY MES LIMIT 1) ends",
+                 {january.company, before})
+               .integer() == 1;
+}
+
 // The period whose closing balances this one opens with, if any: the month before where it carries into this
-// one, and for a January that a rebuild has opened, the December before it.
+// one, and for a January, the December before it wherever that year has balances, whether or not a rebuild of
+// December has opened the January yet. The books' first January keeps the openings that it was loaded with.
 std::optional<LedgerPeriod> periodBefore(Connection& db, const LedgerPeriod& period)
 {
-    const LedgerPeriod before = period.monthNumber() == 1
-        ? LedgerPeriod{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"}
-        : period.inMonth(period.monthNumber() - 1);
+    if (period.monthNumber() == 1) {
+        if (!yearBeforeHasBalances(db, period))
+            return std::nullopt;
+        return LedgerPeriod{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
+    }
+    const LedgerPeriod before = period.inMonth(period.monthNumber() - 1);
     const std::vector<LedgerPeriod> moved = periodsMovedBy(db, before);
     if (std::ranges::find(moved, period.digits(), &LedgerPeriod::digits) == moved.end())
         return std::nullopt;

@@ -279,6 +279,25 @@ TEST_P(Rebuild, ARefusedRegroupingOfJanuaryNamesTheValuesOfItsStatement)
     EXPECT_THAT(audit(db), IsEmpty());
 }
 
+// As books loaded with a January's lines and none of its balances are: the year before has them all the same.
+TEST_P(Rebuild, ANextJanuaryRebuiltOnItsOwnOpensWithTheYearBefore)
+{
+    db.execute("UPDATE VCT SET FCIERRE = '20261231' WHERE COMPANIA = '01'");
+    addAccount("8");
+    addVoucher("2025", "12", "8", "DB", 100);
+    addVoucher("2025", "13", "8", "CR", 30);
+    rebuildMonth(rollUp, 12);
+    rebuildMonth(rollUp, 13);
+    addVoucher("2026", "01", "8", "DB", 5);
+    for (const char* method : methods) {
+        db.execute("DELETE FROM SAC WHERE ANO = '2026'");
+        rebuildMonth(method, 14);
+        EXPECT_THAT(amountsOf("8", "2026", "01"), ElementsAre("70|5|0")) << method;
+        // The vouchers that the test adds have no totals.
+        EXPECT_THAT(audit(db), Each(HasSubstr("/V"))) << method;
+    }
+}
+
 TEST_P(Rebuild, BooksThatBeginInMidYearKeepTheirOpeningBalances)
 {
     add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL", {{"01", "2026", "07", "8", 50}});
