@@ -136,8 +136,9 @@ protected:
         Transaction transaction = beginSave(*clerksConnection_, "01");
         const std::string id = fmt::format("P{}", ++posted_);
         insertRows(*clerksConnection_, "MCP",
-            "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,TOTALDEBITO,TOTALCREDITO",
-            {{"01", id, period.year, period.month, "NC", id, amount, amount}});
+            "COMPANIA,MCPCNS,ANO,MES,COMPROBANTE,DOCUMENTO,TOTALDEBITO,TOTALCREDITO,DEBITOSCTL,CREDITOSCTL,"
+            "NROASIENTOS,ASIENTOSCTL",
+            {{"01", id, period.year, period.month, "NC", id, amount, amount, amount, amount, 2, 2}});
         PostingBatch batch;
         MCHRecord& line = clerk_.context.file<MCHRecord>();
         for (const auto& [number, account, side] : {std::tuple{"1", debited, "DB"}, {"2", "111005", "CR"}}) {

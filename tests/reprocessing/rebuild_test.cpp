@@ -300,6 +300,8 @@ TEST_P(Rebuild, ANextJanuaryRebuiltOnItsOwnOpensWithTheYearBefore)
 
 TEST_P(Rebuild, BooksThatBeginInMidYearKeepTheirOpeningBalances)
 {
+    // Nothing before July 2026.
+    db.execute("DELETE FROM SAC");
     add("SAC", "COMPANIA,ANO,MES,CUENTA,SALDOINICIAL", {{"01", "2026", "07", "8", 50}});
     db.execute("DELETE FROM VCT");
     user.run("WinRecSAC");
