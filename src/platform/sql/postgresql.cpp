@@ -388,8 +388,13 @@ private:
     }
     bool engineConnected() const override { return PQstatus(server()) == CONNECTION_OK; }
 
-    // The turn is always awaited next, and BEGIN goes to the server with it, in one trip.
-    void beginOutermost(std::chrono::milliseconds) override { beginning_ = true; }
+    // The turn is always awaited next, and BEGIN goes to the server with it, in one trip. A server lost since
+    // the last trip is reached again first, while no transaction stands in the way of setting the session up.
+    void beginOutermost(std::chrono::milliseconds) override
+    {
+        reachServer();
+        beginning_ = true;
+    }
 
     void awaitTurn(std::string_view company, std::chrono::milliseconds wait) override
     {
