@@ -8,7 +8,9 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+
 #include <QStyledItemDelegate>
+#include <numeric>
 
 namespace vorn {
 
@@ -348,11 +350,27 @@ void ListView::shareRoom()
             excess -= cut;
         }
     }
+    // The last column takes the room that the others leave, but never less than its own width: past that, the
+    // list scrolls sideways. Stretched, it would be cut to the room, and keep the cut width.
+    if (isVisible()) {
+        const bool fits = std::accumulate(widths.begin(), widths.end(), 0) <= room;
+        if (horizontalHeader()->stretchLastSection() != fits) {
+            horizontalHeader()->setStretchLastSection(fits);
+            if (!fits_.empty())
+                fits_.back().shown = -1;
+        }
+    }
+    bool resized = false;
     for (int column = 0; column < std::ssize(fits_); ++column) {
         ColumnFit& fit = fits_[column];
-        if (!fit.setByUser && std::exchange(fit.shown, widths[column]) != widths[column])
+        if (!fit.setByUser && std::exchange(fit.shown, widths[column]) != widths[column]) {
             setColumnWidth(column, widths[column]);
+            resized = true;
+        }
     }
+    // At once, so that the scroll bar is there in the same picture as the columns that call for it.
+    if (resized && isVisible())
+        updateGeometries();
 }
 
 int ListView::headingWidth(int column) const

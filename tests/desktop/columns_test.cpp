@@ -3,8 +3,10 @@
 #include "desktop/window_stack.h"
 #include "drive/driver.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTableView>
+#include <QWidget>
 
 #include <gmock/gmock.h>
 
@@ -70,6 +72,40 @@ TEST(Columns, GiveUpTheirSpareRoomRatherThanScroll)
             total += list->columnWidth(column);
         }
         EXPECT_EQ(list->horizontalScrollBar()->isVisible(), count == 60) << total;
+        driver.keys("{Escape}");
+    }
+}
+
+// The last column fills the room that the others leave, but a longer value further down widens it past the
+// window, and then the list scrolls sideways rather than cut it: at any width of the window, the last
+// column's room among them.
+TEST(Columns, TheLastWidensPastTheWindowForALongValueFurtherDown)
+{
+    needQtApplication();
+    const std::vector<ListColumn> columns{{"Comprobante", "", "@s20"}, {"Referencia", "", "@s20"},
+        {"Documento", "", "@s20"}, {"Fecha", "", "@s10"}, {"Total Debito", "", "@n21.2"},
+        {"Total Credito", "", "@n21.2"}};
+    auto rows = std::make_shared<ListRows>();
+    for (int row = 0; row < 100; ++row) {
+        const double total = row == 99 ? 99999999999999.9 : 185000;
+        rows->push_back(std::make_shared<ListRow>(
+            ListRow{{"CE", "CONTRATO-17", "000001", "03.01.2025", Value(total), Value(total)}}));
+    }
+    const int last = int(columns.size()) - 1;
+
+    for (int wider = 0; wider < 120; wider += 2) {
+        Desktop desktop;
+        const auto stack = showList(desktop, columns, rows);
+        Driver driver(stack);
+        QWidget& window = *stack->top();
+        auto* list = window.findChild<QTableView*>();
+        window.resize(window.width() + wider, window.height());
+        QCoreApplication::processEvents();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+
+        EXPECT_GE(list->columnWidth(last), list->fontMetrics().horizontalAdvance("99,999,999,999,999.90"))
+            << "a window " << wider << " pixels wider";
         driver.keys("{Escape}");
     }
 }
