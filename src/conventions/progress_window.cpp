@@ -64,9 +64,7 @@ void ProgressWindow::ask()
 void ProgressWindow::show(std::string text, std::size_t done, std::size_t rows)
 {
     const std::size_t percent = rows > 0 ? std::min<std::size_t>(100, 100 * done / rows) : 0;
-    progress_.USERSTRING = std::move(text);
-    progress_.THERMOMETER = static_cast<std::int64_t>(percent);
-    progress_.PCTTEXT = fmt::format("{} %", percent);
+    progress_.show(text, static_cast<std::int64_t>(percent));
     redrawProgress();
 }
 

@@ -2,6 +2,7 @@
 // done: for work that a save does after the user has pressed OK, and that asks nothing.
 #pragma once
 
+#include "conventions/progress_fields.h"
 #include "platform/classes/window_manager.h"
 #include "suite/balance_watcher.h"
 
@@ -17,12 +18,6 @@ public:
     static void runWork(RuntimeContext& context, std::string caption, const Work& work);
 
 private:
-    struct Progress : Record {
-        VORN_RECORD(Progress, "PROGRESS");
-        VORN_INTEGER(THERMOMETER);
-        VORN_TEXT(USERSTRING, 120);
-        VORN_TEXT(PCTTEXT, 10);
-    };
     class Shown;
 
     ProgressWindow(RuntimeContext& context, std::string caption, const Work& work);
@@ -32,7 +27,7 @@ private:
 
     const std::string caption_;
     const Work& work_;
-    Progress progress_;
+    ProgressFields progress_;
     std::exception_ptr failure_;
 };
 

@@ -76,9 +76,7 @@ bool ReportManager::takeRecords()
 void ReportManager::showProgress(std::string_view text, std::int64_t done, std::int64_t total)
 {
     const std::int64_t percent = std::min<std::int64_t>(100, total > 0 ? 100 * done / total : 0);
-    progress_.USERSTRING = text;
-    progress_.THERMOMETER = percent;
-    progress_.PCTTEXT = fmt::format("{} %", percent);
+    progress_.show(text, percent);
     redrawProgress();
 }
 

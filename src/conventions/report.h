@@ -6,6 +6,7 @@
 #pragma once
 
 #include "conventions/procedure.h"
+#include "conventions/progress_fields.h"
 #include "conventions/report_files.h"
 #include "platform/classes/process_class.h"
 #include "platform/runtime/report.h"
@@ -68,13 +69,6 @@ protected:
     Band::Line userAndPeriod(const Field& year, const Field& month) const;
 
 private:
-    struct Progress : Record {
-        VORN_RECORD(Progress, "PROGRESS");
-        VORN_INTEGER(THERMOMETER);
-        VORN_TEXT(USERSTRING, 120);
-        VORN_TEXT(PCTTEXT, 10);
-    };
-
     Control layout() final;
     bool init() final;
     void ask() final;
@@ -86,7 +80,7 @@ private:
 
     const ReportTraits traits_;
     ReportFiles files_;
-    Progress progress_;
+    ProgressFields progress_;
     std::optional<Report> report_;
     std::string title_; // once retitled
     bool cancelled_ = false;

@@ -79,32 +79,12 @@ protected:
         db.execute("UPDATE VCT SET FCIERRE = '20251231' WHERE COMPANIA = '01'");
     }
 
-    // Without a closing date the window asks for one, and goes on with 31 December.
-    void openRebuild(const char* process, int firstPeriod)
-    {
-        user.run("WinRecSAC");
-        choosePeriod(firstPeriod);
-        if (user.message() == "Indique parametros")
-            user.answer();
-        user.choose("?LOC:PROCESO", process);
-    }
-
     std::string rebuildFrom(const char* method, int firstPeriod)
     {
         setParameter("SAC:Ejecuta", method);
-        openRebuild("Reconstruir Saldos", firstPeriod);
+        open("Reconstruir Saldos", firstPeriod);
         user.press("?Button4");
         return user.answer();
-    }
-
-    void rebuildOnly(const char* method, int period)
-    {
-        setParameter("SAC:Ejecuta", method);
-        openRebuild("Reconstruir Saldos", period);
-        user.row("?List1", 1);
-        user.press("?Button3");
-        EXPECT_EQ(user.answer(), "Proceso Terminado");
-        user.press("?Close");
     }
 
     // The rows that are only in one of the two.
@@ -159,7 +139,7 @@ protected:
     void carryTheYear()
     {
         setParameter("SAC:Ejecuta", rollUp);
-        openRebuild("Ambos", 12);
+        open("Ambos", 12);
         user.row("?List1", 1);
         user.row("?List1", 2);
         user.press("?Button3");
@@ -299,7 +279,7 @@ TEST_P(MovingTheClosingDate, NoBalanceGoesIntoAYearWithoutPeriods)
     carryTheYear();
     setClosingDate("");
     for (const char* method : methods) {
-        rebuildOnly(method, 25);
+        rebuildMonth(method, 25);
         EXPECT_THAT(rows(outside), ElementsAre("0")) << method;
     }
     EXPECT_THAT(audit(db), IsEmpty());

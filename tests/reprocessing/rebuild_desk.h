@@ -39,10 +39,13 @@ protected:
         user.press("?SELECT");
     }
 
+    // Without a closing date the window asks for one, and goes on with 31 December.
     void open(const char* process, int firstPeriod = 1)
     {
         user.run("WinRecSAC");
         choosePeriod(firstPeriod);
+        if (user.message() == "Indique parametros")
+            user.answer();
         user.choose("?LOC:PROCESO", process);
     }
 
