@@ -99,6 +99,14 @@ bool yearHasPeriods(Connection& db, std::string_view company, std::string_view y
     return !db.query("SELECT 1 FROM CPC WHERE COMPANIA = ? AND ANO = ? LIMIT 1", {company, year}).empty();
 }
 
+bool holdsBalances(Connection& db, const LedgerPeriod& period)
+{
+    return db.scalar("SELECT COUNT(*) FROM (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES = ? "
+                     "ORDER BY CUENTA LIMIT 1) held",
+                 {period.company, period.year, period.month})
+               .integer() == 1;
+}
+
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period)
 {
     return db.scalar(fmt::format("SELECT COUNT(*) FROM {} WHERE {}", table, period.condition(table)))

@@ -45,6 +45,10 @@ std::vector<LedgerPeriod> periodsMovedBy(Connection& db, const LedgerPeriod& per
 // Whether the company has periods in the year: no balance goes into a year that has none.
 bool yearHasPeriods(Connection& db, std::string_view company, std::string_view year);
 
+// Whether the period holds balance rows, asked in the order of an index so that it costs the same however
+// many.
+bool holdsBalances(Connection& db, const LedgerPeriod& period);
+
 // How many rows the table has in the period.
 std::size_t countRows(Connection& db, std::string_view table, const LedgerPeriod& period);
 

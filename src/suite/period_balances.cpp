@@ -13,12 +13,9 @@ namespace {
 // Whether the year before this January has balances to carry: December's, or month 13's.
 bool yearBeforeHasBalances(Connection& db, const LedgerPeriod& january)
 {
-    const std::string before = fmt::format("{:04}", Value(january.year).integer() - 1);
-    return db.scalar(
-                 "SELECT COUNT(*) FROM (SELECT 1 FROM SAC WHERE COMPANIA = ? AND ANO = ? AND MES IN ('12', "
-                 "'13') ORDER BY MES LIMIT 1) ends",
-                 {january.company, before})
-               .integer() == 1;
+    const LedgerPeriod december{
+        january.company, fmt::format("{:04}", Value(january.year).integer() - 1), "12"};
+    return holdsBalances(db, december) || holdsBalances(db, december.inMonth(13));
 }
 
 // The period whose closing balances this one opens with, if any: the month before where it carries into this

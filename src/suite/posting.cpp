@@ -25,7 +25,7 @@ BalanceKey keyOf(std::string_view account, const Line& line, TextField Line::*Di
 // with the months that follow it, so that a line posted there builds on the year before.
 void openUnopenedJanuary(Context& context, const LedgerPeriod& period)
 {
-    if (period.monthNumber() != 1 || countRows(context.db, "SAC", period) > 0)
+    if (period.monthNumber() != 1 || holdsBalances(context.db, period))
         return;
     const LedgerPeriod december{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
     const MonthBalances yearEnd(context.db, december);
