@@ -94,18 +94,15 @@ private:
         const std::vector<LedgerPeriod> behind = periodsWithLinesAfter(db, GLO.CIAUSR, reached);
         if (behind.empty())
             return true;
-        std::vector<std::string> named;
-        for (const LedgerPeriod& period : behind)
-            named.push_back(period.year + " " + period.month);
         const std::string date = Picture("@d6.").format(closingDate);
         const std::string text = behind.size() == 1
             ? fmt::format(
                   "El periodo {} tiene movimientos y queda después de la Fecha de Cierre {}: sus saldos "
                   "no se trasladarán ni se podrá registrar en él.",
-                  named.front(), date)
+                  behind.front().shown(), date)
             : fmt::format("Los periodos {} tienen movimientos y quedan después de la Fecha de Cierre {}: sus "
                           "saldos no se trasladarán ni se podrá registrar en ellos.",
-                  join(named, ", "), date);
+                  namesOf(behind), date);
         const Message question{text + "\n¿Guarda esta fecha?", "Fecha de Cierre", MessageIcon::question,
             {Button::yes, Button::no}, Button::no};
         if (context.screen.message(question) == Button::yes)
@@ -132,10 +129,9 @@ private:
     {
         if (carried_.empty())
             return;
-        const auto named = [](const LedgerPeriod& period) { return period.year + " " + period.month; };
         const std::string periods = carried_.size() == 1
-            ? named(carried_.front())
-            : fmt::format("{} a {}", named(carried_.front()), named(carried_.back()));
+            ? carried_.front().shown()
+            : fmt::format("{} a {}", carried_.front().shown(), carried_.back().shown());
         message(fmt::format("Los saldos iniciales de {} se abrieron con los saldos finales del mes anterior.",
                     periods),
             "Fecha de Cierre", MessageIcon::information);

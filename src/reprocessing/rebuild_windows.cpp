@@ -60,13 +60,10 @@ protected:
     // Instead of "Proceso Terminado": the run could not make their balances true.
     std::string pastClosingDate(const std::vector<LedgerPeriod>& periods) const
     {
-        std::vector<std::string> named;
-        for (const LedgerPeriod& period : periods)
-            named.push_back(period.year + " " + period.month);
         return fmt::format("Periodos con movimientos posteriores a la Fecha de Cierre {}: {}.\n"
                            "Sus saldos no se trasladan a los meses siguientes mientras la Fecha de Cierre no "
                            "llegue a ellos; revise los parámetros contables.",
-            Picture("@d6.").format(GLO.FCIERRE.date()), join(named, ", "));
+            Picture("@d6.").format(GLO.FCIERRE.date()), namesOf(periods));
     }
 
     // An empty text when the run is over.

@@ -1,6 +1,7 @@
 #include "suite/ledger_period.h"
 
 #include "dictionary/context.h"
+#include "platform/runtime/text.h"
 #include "suite/sql_text.h"
 
 namespace vorn {
@@ -20,10 +21,23 @@ LedgerPeriod LedgerPeriod::nextJanuary() const
     return {company, fmt::format("{:04}", Value(year).integer() + 1), "01"};
 }
 
+LedgerPeriod LedgerPeriod::previousDecember() const
+{
+    return {company, fmt::format("{:04}", Value(year).integer() - 1), "12"};
+}
+
 std::string LedgerPeriod::condition(std::string_view table) const
 {
     return fmt::format("{0}.COMPANIA = {1} AND {0}.ANO = {2} AND {0}.MES = {3}", table, FNSQLFMT(company),
         FNSQLFMT(year), FNSQLFMT(month));
+}
+
+std::string namesOf(const std::vector<LedgerPeriod>& periods)
+{
+    std::vector<std::string> names;
+    for (const LedgerPeriod& period : periods)
+        names.push_back(period.shown());
+    return join(names, ", ");
 }
 
 LedgerPeriod workingPeriod(const Context& context)

@@ -22,9 +22,16 @@ struct LedgerPeriod {
     std::string digits() const { return year + month; }
     LedgerPeriod inMonth(int number) const;
     LedgerPeriod nextJanuary() const;
+    // Of the year before: the month whose closing balances, with month 13's movements, a January opens with.
+    LedgerPeriod previousDecember() const;
+    // "2025 03", as the user is told of it.
+    std::string shown() const { return year + " " + month; }
     // SQL that selects the rows of this period in a table.
     std::string condition(std::string_view table) const;
 };
+
+// "2025 09, 2025 13".
+std::string namesOf(const std::vector<LedgerPeriod>& periods);
 
 // GLO:CIAUSR, GLO:ANO and GLO:MES.
 LedgerPeriod workingPeriod(const Context& context);

@@ -13,8 +13,7 @@ namespace {
 // Whether the year before this January has balances to carry: December's, or month 13's.
 bool yearBeforeHasBalances(Connection& db, const LedgerPeriod& january)
 {
-    const LedgerPeriod december{
-        january.company, fmt::format("{:04}", Value(january.year).integer() - 1), "12"};
+    const LedgerPeriod december = january.previousDecember();
     return holdsBalances(db, december) || holdsBalances(db, december.inMonth(13));
 }
 
@@ -26,7 +25,7 @@ std::optional<LedgerPeriod> periodBefore(Connection& db, const LedgerPeriod& per
     if (period.monthNumber() == 1) {
         if (!yearBeforeHasBalances(db, period))
             return std::nullopt;
-        return LedgerPeriod{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
+        return period.previousDecember();
     }
     const LedgerPeriod before = period.inMonth(period.monthNumber() - 1);
     const std::vector<LedgerPeriod> moved = periodsMovedBy(db, before);

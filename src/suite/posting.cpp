@@ -27,8 +27,7 @@ void openUnopenedJanuary(Context& context, const LedgerPeriod& period)
 {
     if (period.monthNumber() != 1 || holdsBalances(context.db, period))
         return;
-    const LedgerPeriod december{period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
-    const MonthBalances yearEnd(context.db, december);
+    const MonthBalances yearEnd(context.db, period.previousDecember());
     MonthBalances january(context.db, period);
     BalanceWatcher unwatched;
     openWith(context.db, january, yearEnd, unwatched);
@@ -71,8 +70,7 @@ private:
     {
         if (period.monthNumber() != 1)
             return closingOf(key, period.inMonth(period.monthNumber() - 1));
-        const LedgerPeriod december{
-            period.company, fmt::format("{:04}", Value(period.year).integer() - 1), "12"};
+        const LedgerPeriod december = period.previousDecember();
         const Amount closing = closingOf(key, december);
         const Balance* thirteen = balanceOf(key, december.inMonth(13));
         return closing + (thirteen ? thirteen->movement.net() : Amount());
