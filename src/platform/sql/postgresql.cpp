@@ -299,11 +299,12 @@ private:
     }
 
     // A server that was lost is reached again at the next trip, unless a transaction had begun on it: that
-    // went with the connection, and its end tells of it.
+    // went with the connection, and its end tells of it. A transaction that is only beginning reaches it
+    // before it counts as begun.
     void reachServer()
     {
         noticeHangUp();
-        if (PQstatus(server()) == CONNECTION_OK || (inTransaction() && !beginning_))
+        if (PQstatus(server()) == CONNECTION_OK || inTransaction())
             return;
         PQreset(server());
         if (PQstatus(server()) != CONNECTION_OK)
