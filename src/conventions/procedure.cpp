@@ -32,7 +32,7 @@ bool Procedure::checkRights()
     WEX.PROCESO = identity();
     if (!O_VERIFI(context, WEX.USUARIO, WEX.APLICACION, identity()))
         return false;
-    rights_ = {WEX.A_ADI != 0, WEX.A_MOD != 0, WEX.A_BOR != 0, WEX.A_VERONLY != 0};
+    rights_ = heldIn(WEX);
     return true;
 }
 

@@ -30,9 +30,7 @@ Response runAsMenuDoes(Context& context, const Export& procedure, Asking asking)
         return Response::none;
     const Request request = context.GlobalRequest;
     const MenuEntry* entry = findMenuEntry(procedure.name);
-    const WEXRecord& WEX = context.WEX;
-    if (entry && request == Request::none &&
-        !mayChoose(*entry, {WEX.A_ADI != 0, WEX.A_MOD != 0, WEX.A_BOR != 0, WEX.A_VERONLY != 0}))
+    if (entry && request == Request::none && !mayChoose(*entry, heldIn(context.WEX)))
         return Response::cancelled;
     if (entry && entry->ask && !entry->ask(context, asking))
         return Response::cancelled;

@@ -40,6 +40,11 @@ std::optional<Rights> rightsOf(Connection& db, std::string_view user, std::strin
     return Rights{PERMISO.A_ADI != 0, PERMISO.A_MOD != 0, PERMISO.A_BOR != 0, PERMISO.A_VERONLY != 0};
 }
 
+Rights heldIn(const WEXRecord& WEX)
+{
+    return {WEX.A_ADI != 0, WEX.A_MOD != 0, WEX.A_BOR != 0, WEX.A_VERONLY != 0};
+}
+
 bool O_VERIFI(Context& context, std::string_view user, std::string_view, std::string_view identity)
 {
     const std::optional<Rights> granted = rightsOf(context.db, user, identity);

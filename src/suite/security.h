@@ -14,6 +14,7 @@ namespace vorn {
 class Connection;
 class Context;
 struct SCCRecord;
+struct WEXRecord;
 
 struct Rights {
     bool A_ADI = false;     // to insert,
@@ -25,6 +26,9 @@ struct Rights {
     // vouchers of a run) is for a user who may change them.
     bool mayChange() const { return A_MOD; }
 };
+
+// The rights that O_VERIFI left in the WEX flags.
+Rights heldIn(const WEXRecord& WEX);
 
 // Nothing when the user may not run the procedure. An unknown user may run none.
 std::optional<Rights> rightsOf(Connection& db, std::string_view user, std::string_view identity);
