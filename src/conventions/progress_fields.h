@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace vorn {
 
 struct ProgressFields : Record {
@@ -14,8 +16,10 @@ struct ProgressFields : Record {
     VORN_TEXT(USERSTRING, 120);
     VORN_TEXT(PCTTEXT, 10);
 
-    void show(std::string_view text, std::int64_t percent)
+    // Of `done` out of `total`, 100 % at the most.
+    void show(std::string_view text, std::int64_t done, std::int64_t total)
     {
+        const std::int64_t percent = std::min<std::int64_t>(100, total > 0 ? 100 * done / total : 0);
         USERSTRING = text;
         THERMOMETER = percent;
         PCTTEXT = fmt::format("{} %", percent);

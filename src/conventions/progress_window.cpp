@@ -63,8 +63,7 @@ void ProgressWindow::ask()
 
 void ProgressWindow::show(std::string text, std::size_t done, std::size_t rows)
 {
-    const std::size_t percent = rows > 0 ? std::min<std::size_t>(100, 100 * done / rows) : 0;
-    progress_.show(text, static_cast<std::int64_t>(percent));
+    progress_.show(text, static_cast<std::int64_t>(done), static_cast<std::int64_t>(rows));
     redrawProgress();
 }
 

@@ -75,8 +75,7 @@ bool ReportManager::takeRecords()
 
 void ReportManager::showProgress(std::string_view text, std::int64_t done, std::int64_t total)
 {
-    const std::int64_t percent = std::min<std::int64_t>(100, total > 0 ? 100 * done / total : 0);
-    progress_.show(text, percent);
+    progress_.show(text, done, total);
     redrawProgress();
 }
 
