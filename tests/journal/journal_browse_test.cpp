@@ -262,11 +262,7 @@ TEST_P(Journal, AFormOpenedForWhatItsRightsDoNotAllowOnlyShowsTheRow)
         if (button == "?Insert:2") {
             EXPECT_NE(user.text("?MCP:MCPCNS"), "") << "the id that a new one takes";
         }
-        for (const std::string& control : user.controls()) {
-            const ControlSight sight = user.control(control);
-            const bool takesInput = sight.use == Use::type || sight.checked;
-            EXPECT_FALSE(takesInput && sight.enabled && sight.visible) << control;
-        }
+        EXPECT_THAT(user.controlsTakingInput(), IsEmpty());
         user.press("?OK");
         EXPECT_EQ(user.message(), "");
         EXPECT_EQ(user.procedure(), "BrwMCP");

@@ -107,6 +107,17 @@ std::string User::answer(const std::string& button)
     return box->text;
 }
 
+Texts User::controlsTakingInput()
+{
+    Texts taking;
+    for (const std::string& name : controls()) {
+        const ControlSight sight = control(name);
+        if ((sight.use == Use::type || sight.checked) && sight.enabled && sight.visible)
+            taking.push_back(name);
+    }
+    return taking;
+}
+
 bool User::has(const std::string& control)
 {
     return std::ranges::count(controls(), upper(control)) > 0;

@@ -71,6 +71,8 @@ public:
     Texts controls() { return looking().controlNames(); }
     ControlSight control(const std::string& name) { return looking().control(name); }
     bool has(const std::string& control);
+    // Those of the top window in which something could be typed or checked now.
+    Texts controlsTakingInput();
     std::string text(const std::string& control) { return looking().control(control).text; }
     bool enabled(const std::string& control) { return looking().control(control).enabled; }
     bool visible(const std::string& control) { return looking().control(control).visible; }

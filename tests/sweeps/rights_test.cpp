@@ -280,11 +280,7 @@ protected:
             return;
         if (user.action() == "View Record") {
             EXPECT_THAT(said, StartsWith("Solo puede consultar"));
-            for (const std::string& name : user.controls()) {
-                const ControlSight control = user.control(name);
-                const bool takesInput = control.use == Use::type || control.checked;
-                EXPECT_FALSE(takesInput && control.enabled && control.visible) << name;
-            }
+            EXPECT_THAT(user.controlsTakingInput(), IsEmpty());
             user.press("?OK");
             EXPECT_EQ(user.message(), "");
             EXPECT_NE(user.procedure(), scene.window());
